@@ -1,0 +1,45 @@
+# shellcheck shell=bash
+# What a machine needs to build the game, as Debian 12 packages. ./play and ./test source this file.
+
+readonly GAME_PACKAGES=(
+  g++ cmake ninja-build ccache mold pkg-config
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+  libyaml-cpp-dev nlohmann-json3-dev libpugixml-dev libcurl4-openssl-dev libssl-dev ca-certificates
+  libglm-dev libfmt-dev libcli11-dev librsvg2-dev libstb-dev
+  fonts-quicksand fonts-sil-andika
+  # SDL loads these at run time; they also let it draw without a display.
+  libegl1 libegl-mesa0 libgl1 libgl1-mesa-dri libgles2
+)
+readonly TEST_PACKAGES=(clang-format libgtest-dev libgmock-dev libcpp-httplib-dev libbenchmark-dev)
+
+set_up_for_playing() { require_packages "${GAME_PACKAGES[@]}"; }
+set_up_for_testing() { require_packages "${GAME_PACKAGES[@]}" "${TEST_PACKAGES[@]}"; }
+
+# Installs those of the given packages that are missing. Other systems name their packages differently, so there it
+# only lists them and lets the build try.
+require_packages() {
+  if ! grep -qsx 'ID=debian' /etc/os-release; then
+    echo "This is not Debian, so nothing is installed. The build needs your system's equivalents of:" >&2
+    echo "$*" | fold -sw 100 | sed 's/^/  /' >&2
+    return
+  fi
+
+  local package missing=()
+  for package; do
+    dpkg-query -Wf '${db:Status-Status}\n' "$package" 2>/dev/null | grep -x installed >/dev/null || missing+=("$package")
+  done
+  ((${#missing[@]})) || return 0
+
+  local apt=(env DEBIAN_FRONTEND=noninteractive apt-get -q)
+  if ((EUID != 0)); then
+    if ! command -v sudo >/dev/null; then
+      echo "Packages are missing and there is no sudo. As root, run: apt-get install ${missing[*]}" >&2
+      return 1
+    fi
+    apt=(sudo "${apt[@]}")
+  fi
+  echo "Installing ${missing[*]}"
+  # One unreachable source must not stop an installation that the others can serve.
+  "${apt[@]}" update || echo "The package lists could not all be updated; trying with those at hand." >&2
+  "${apt[@]}" install -y --no-install-recommends "${missing[@]}"
+}
