@@ -1,0 +1,172 @@
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <map>
+#include <random>
+#include <sstream>
+
+#include "tools/baker/bake.h"
+#include "tools/baker/files.h"
+#include "tools/baker/image.h"
+
+namespace baker {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr Pixel kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255};
+
+Image Decode(const std::string& qoi) {
+  SDL_Surface* surface = IMG_Load_RW(SDL_RWFromConstMem(qoi.data(), static_cast<int>(qoi.size())), 1);
+  if (!surface) throw std::runtime_error(IMG_GetError());
+  Image image(surface->w, surface->h);
+  SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
+                    SDL_PIXELFORMAT_RGBA32, &image.At(0, 0), surface->w * 4);
+  SDL_FreeSurface(surface);
+  return image;
+}
+
+class BakerTest : public testing::Test {
+ protected:
+  struct Entry {
+    int page = 0;
+    Box box;
+    std::vector<double> rest;
+  };
+
+  void TearDown() override { fs::remove_all(folder); }
+
+  void Write(const std::string& name, const std::string& body) {
+    WriteFile(folder / name, "<svg>\n" + body + "</svg>");
+  }
+
+  std::vector<std::string> Bake(const std::string& body) {
+    Write("test.svg", body);
+    const auto warnings = BakeSheet(folder / "test.svg", folder);
+    ReadIndex("test.atlas");
+    return warnings;
+  }
+
+  /// Of a font's sizes, the last one stays.
+  void ReadIndex(const std::string& file) {
+    std::istringstream lines(ReadFile(folder / file));
+    for (std::string line, kind, name; std::getline(lines, line);) {
+      std::istringstream words(line);
+      words >> kind >> name;
+      if (kind == "page") pages.push_back(Decode(ReadFile(folder / name)));
+      if (kind != "sprite" && kind != "glyph") continue;
+      Entry& entry = entries[name] = {};
+      words >> entry.page >> entry.box.x >> entry.box.y >> entry.box.width >> entry.box.height;
+      for (double number = 0; words >> number;) entry.rest.push_back(number);
+    }
+  }
+
+  Pixel PixelOf(const std::string& name, int x, int y) {
+    const Entry& entry = entries.at(name);
+    return pages.at(entry.page).At(entry.box.x + x, entry.box.y + y);
+  }
+
+  const fs::path folder = fs::temp_directory_path() / ("simmora-baker-" + std::to_string(getpid()));
+  std::vector<Image> pages;
+  std::map<std::string, Entry> entries;
+};
+
+TEST(QoiTest, SurvivesTheGamesDecoder) {
+  std::mt19937 random(1);
+  Image image(200, 60);
+  Pixel pixel{0, 0, 0, 255};
+  for (int y = 0; y < image.Height(); ++y) {
+    const int step = std::array{0, 2, 9, 40, 255}[y % 5];  // Runs, then each size of difference.
+    const auto nudge = [&](std::uint8_t& channel) { channel += random() % (2 * step + 1) - step; };
+    for (int x = 0; x < image.Width(); ++x) {
+      for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) nudge(*channel);
+      if (x % 90 == 89) nudge(pixel.a);
+      image.At(x, y) = x % 7 == 6 ? image.At(x - 3, y) : pixel;
+    }
+  }
+  const Image decoded = Decode(image.EncodeQoi());
+  ASSERT_EQ(decoded.Bounds(), image.Bounds());
+  EXPECT_EQ(std::memcmp(&decoded.At(0, 0), &image.At(0, 0), 200 * 60 * sizeof(Pixel)), 0);
+}
+
+TEST_F(BakerTest, TrimsWithoutFringesOrSeamsAndWarnsOfCutArt) {
+  const auto warnings = Bake(R"(<symbol id="dot" viewBox="-50 -20 100 40"><path d="M0 0h10v5H0z" fill="red"/></symbol>
+    <symbol id="panel" viewBox="0 0 20 20" data-border="1 2 3 4"><circle cx="9" cy="9" r="2"/></symbol>
+    <symbol id="wall" viewBox="0 0 9 9" data-bleed="true"><circle r="50" fill="blue"/></symbol>
+    <symbol id="cut" viewBox="0 0 9 9"><path d="M2 2h20v2H2z"/></symbol>)");
+
+  EXPECT_EQ(entries["dot"].rest, (std::vector<double>{100, 40, 49.5, 19.5, 11, 6, 0, 0, 0, 0, 2}));
+  EXPECT_EQ(PixelOf("dot", 1, 1), kRed);
+  EXPECT_EQ(PixelOf("dot", 0, 0), (Pixel{255, 0, 0, 0}));
+  EXPECT_EQ(entries["panel"].rest, (std::vector<double>{20, 20, 0, 0, 20, 20, 1, 2, 3, 4, 3}));
+  EXPECT_EQ(PixelOf("wall", -1, -1), kBlue);
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_TRUE(warnings[0].ends_with("test.svg:5: warning: 'cut' is cut off by its viewBox (right)")) << warnings[0];
+}
+
+TEST_F(BakerTest, OverflowsOntoFurtherPagesAndKeepsLoneSpritesApart) {
+  Bake(R"(<symbol id="lone" viewBox="0 0 8 8" data-alone="true" data-scale="1"><path d="M0 0h8v8H0z"/></symbol>
+    <symbol id="a" viewBox="0 0 520 520"><path d="M0 0h520v520H0z" fill="red"/></symbol>
+    <symbol id="b" viewBox="0 0 520 520"><path d="M0 0h520v520H0z" fill="blue"/></symbol>)");
+
+  ASSERT_EQ(pages.size(), 3u);
+  EXPECT_EQ(PixelOf("a", 1039, 1039), kRed);
+  EXPECT_EQ(PixelOf("b", 1039, 1039), kBlue);
+  EXPECT_EQ(pages[entries["lone"].page].Width(), 12);
+}
+
+TEST_F(BakerTest, OwnIdsWinWithoutBreakingSharedParts) {
+  WriteFile(folder / "shared/style.css", ".ripe { fill: url(#paint) }");
+  Write("shared/a.svg", R"(<defs><path id="shape" d="M0 0h4v4H0z"/><path id="nut" d="M0 0h4v4H0z"/></defs>)");
+  Write("shared/b.svg", R"(<defs><use id="egg" href="#shape" fill="currentColor"/>
+    <linearGradient id="paint"><stop stop-color="red"/></linearGradient></defs>)");
+  Bake(R"(<defs><path id="shape" d="M0 0h4v4H0z" fill="blue"/></defs>
+    <symbol id="egg" viewBox="0 0 4 4"><use href="#egg" color="red"/></symbol>
+    <symbol id="eggs" viewBox="0 0 4 4"><use href="#egg" color="blue"/></symbol>
+    <symbol id="own" viewBox="0 0 4 4"><use href="#shape"/></symbol>
+    <symbol id="nut" viewBox="0 0 4 4"><path d="M0 0h4v4H0z" class="ripe"/></symbol>
+    <symbol id="nuts" viewBox="0 0 4 4"><use href="#nut"/></symbol>)");
+
+  for (const char* name : {"egg", "nut", "nuts"}) EXPECT_EQ(PixelOf(name, 4, 4), kRed) << name;
+  for (const char* name : {"eggs", "own"}) EXPECT_EQ(PixelOf(name, 4, 4), kBlue) << name;
+}
+
+TEST_F(BakerTest, BrokenSheetsGiveFileLineAndCause) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"<g>\n</symbol>", "bad XML"},
+      {"\n<g x='1' x='2'/>", "bad XML"},
+      {"<g id='a'/>\n<g id='a'/>", "duplicate id 'a'"},
+      {"<g>\n<use href='#gone'/></g>", "nothing has the id 'gone'"},
+      {"<g>\n<path style='fill: url(#gone)'/></g>", "nothing has the id 'gone'"},
+      {"\n<symbol id='a' viewBox='0 0 9 9'><circle cx='11' r='1'/></symbol>", "'a' draws nothing"},
+      {"\n<symbol id='a' viewBox='0 0 9'/>", "viewBox needs 4 numbers"},
+      {"\n<symbol id='a' viewBox='0 0 1680 960'/>", "the sprite is larger"},
+  };
+  for (const auto& [body, cause] : cases) {
+    try {
+      Bake(body);
+      ADD_FAILURE() << "accepted " << body;
+    } catch (const std::runtime_error& error) {
+      EXPECT_NE(std::string(error.what()).find("test.svg:3: error: " + cause), std::string::npos) << error.what();
+    }
+  }
+  EXPECT_FALSE(fs::exists(folder / "test.atlas"));
+}
+
+TEST_F(BakerTest, GlyphsStandOnTheBaseline) {
+  BakeFont(SIMMORA_HEADING_FONT, folder / "test.font", false);
+  ReadIndex("test.font");
+  const auto glyph = [&](char32_t character) { return entries.at(std::to_string(character)); };
+  const auto depth = [&](char32_t character) { return glyph(character).box.height - glyph(character).rest[1]; };
+
+  for (const char32_t standing : {U'H', U'x', U'Ĺ', U'…'}) EXPECT_NEAR(depth(standing), 1, 1);
+  EXPECT_GT(depth(U'g'), 8);
+  EXPECT_LT(glyph(U'ĵ').rest[0], -1);
+  EXPECT_TRUE(glyph(U' ').box.Empty());
+  EXPECT_GT(glyph(U' ').rest[2], 8);
+}
+
+}  // namespace
+}  // namespace baker
