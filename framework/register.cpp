@@ -1,0 +1,7 @@
+#include "framework/register.h"
+
+namespace Kestrova {
+
+void RegisterFramework(engine::Registry&) {}
+
+}  // namespace Kestrova

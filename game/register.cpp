@@ -1,0 +1,3 @@
+#include "game/register.h"
+
+void RegisterGame(engine::Registry&) {}

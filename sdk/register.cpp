@@ -1,0 +1,7 @@
+#include "sdk/register.h"
+
+namespace ZelvoSDK {
+
+void RegisterSdk(engine::Registry&) {}
+
+}  // namespace ZelvoSDK
