@@ -12,11 +12,15 @@
 
 namespace engine {
 
+class AudioDevice;
+class PictureDevice;
+
 /// Everything that reaches a run from outside. With the same options and input, a run repeats exactly.
 struct AppOptions {
   std::string contentFolder;
   std::string bakedFolder;  ///< Atlases and fonts.
   std::string dataFolder;
+  bool syncFiles = false;  ///< Whether writes wait for the disk. A player's do; tests and tools need not.
   /// Content files by relative path, in addition to or in place of those in the folder. An empty text hides a file.
   std::map<std::string, std::string> contentOverrides;
 
@@ -29,6 +33,9 @@ struct AppOptions {
   int utcOffset = 0;
 
   std::function<void(const LogEntry&)> logSink;
+
+  std::shared_ptr<AudioDevice> audio;  ///< Empty: silence.
+  std::shared_ptr<PictureDevice> pictures;
 };
 
 /// While it lives it is the running app, which the engine's free functions and all run state refer to.

@@ -1,0 +1,29 @@
+// Decoding, encoding and capturing pictures, which the host does for the engine.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/render/sprite.h"
+
+namespace engine {
+
+class PictureDevice {
+ public:
+  static constexpr int kMaxSide = 4096;
+
+  virtual ~PictureDevice() = default;
+
+  /// The running app's; throws when its host gave none.
+  static PictureDevice& Get();
+
+  /// PNG or JPEG. Nothing when the bytes are neither, are damaged, or a side is longer than kMaxSide.
+  virtual std::optional<Pixels> Decode(std::string_view bytes) = 0;
+  /// RGB when every pixel is opaque, else RGBA. Empty when that fails.
+  virtual std::string EncodePng(const Pixels& pixels) = 0;
+  /// What the screen shows now, opaque and at the screen's size. Nothing when it cannot be drawn.
+  virtual std::optional<Pixels> CaptureScreen() = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+// Whole-file reads and writes. None throws: each gives an error code, which is false on success.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace engine::Files {
+
+bool Exists(const std::string& path);
+
+/// Fails with `no_such_file_or_directory` when it is missing and `file_too_large` beyond `maxBytes`.
+std::error_code Read(const std::string& path, std::string& bytes, size_t maxBytes);
+
+/// Makes missing folders, writes, and waits for the disk (see AppOptions::syncFiles).
+std::error_code Write(const std::string& path, std::string_view bytes);
+/// Renames, over `to` when that exists, in one step.
+std::error_code Move(const std::string& from, const std::string& to);
+/// Writes beside `path` and moves into place: a kill at any moment leaves the old or the new bytes.
+std::error_code Replace(const std::string& path, std::string_view bytes);
+/// A missing file is no failure.
+std::error_code Remove(const std::string& path);
+
+/// Adds to a log. One that would pass `maxBytes` first becomes "<path>.1", in place of the one before.
+/// Does not wait for the disk, and needs no running app.
+std::error_code AppendBounded(const std::string& path, std::string_view bytes, size_t maxBytes);
+
+}  // namespace engine::Files
