@@ -1,0 +1,33 @@
+// Takes every paid ad event to the attribution client, by way of an outbox that survives the app.
+#pragma once
+
+#include <optional>
+
+#include "sdk/core/sdk_singleton.h"
+#include "sdk/tracking/ad_revenue_context.h"
+#include "sdk/tracking/ad_revenue_outbox.h"
+
+namespace ZelvoSDK::Tracking {
+
+/// Created by the run's first report; what earlier runs left is sent from then on.
+class AdRevenueReporter : public Core::SDKSingleton<AdRevenueReporter> {
+ public:
+  static constexpr const char* kFileName = "zl-ad-revenue-v1.json";
+
+  /// Queues the record; the analytics event is the caller's to log. Never throws.
+  static void Report(const AdRevenueData& data, TextMap parameters = {});
+
+  /// For a standard ad: queues its record and logs its analytics event.
+  static void ReportStandard(double revenue, const std::string& currency, const AdSource& adapter,
+                             const std::string& adUnit, const std::string& placement, const std::string& format,
+                             int attemptId, const AdRevenueContext* context = nullptr);
+
+ private:
+  void OnCreated() override;
+  void OnFrame() override;
+
+  std::optional<AdRevenueOutbox> pending;
+  double retryAt = 0;
+};
+
+}  // namespace ZelvoSDK::Tracking
