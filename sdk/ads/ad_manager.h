@@ -36,7 +36,7 @@ class AdManager : public Core::SDKSingleton<AdManager>, public Core::IBootstrapS
 
   // --- Start-up ---
 
-  static void Bootstrap() { Instance(); }
+  static void Bootstrap();
   static void ResetSession();
 
   std::string ServiceName() const override { return "Ads"; }
@@ -57,7 +57,8 @@ class AdManager : public Core::SDKSingleton<AdManager>, public Core::IBootstrapS
   void ShowReward(Action onRewarded, Action onFail, const std::string& position);
   void ShowReward(Action onRewarded, const std::string& position) { ShowReward(std::move(onRewarded), {}, position); }
 
-  /// Exactly one of the two runs, unless the request is abandoned. A timeout of 0 or less stands for the configured one.
+  /// Exactly one of the two runs, unless the request is abandoned. A timeout of 0 or less stands for the configured
+  /// one.
   void ShowFull(const PlacementName& placementKey, const std::string& position, Action onSuccess = {},
                 Action onFail = {}, bool showLoadingOverlay = true, float requestTimeoutSeconds = 0);
   /// Drops what the placement has loaded, and silences its request. Another placement's request goes on.
