@@ -13,8 +13,8 @@ struct MethodInfo;
 class SceneEvent {
  public:
   struct Listener {
-    ObjectRef object;
-    Ref<Component> component;  ///< Empty for a method of the object itself.
+    Ref<Component> component;
+    ObjectRef object;  ///< In place of `component`, for a method of the object itself.
     const MethodInfo* method = nullptr;
     Argument argument;  ///< Empty: the event's own value is passed.
   };

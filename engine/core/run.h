@@ -1,0 +1,10 @@
+// Opens and closes the store behind StateOf. Only App uses it.
+#pragma once
+
+namespace engine::detail {
+
+void BeginRun();
+void EndRun();
+bool IsRunning();
+
+}  // namespace engine::detail

@@ -1,0 +1,7 @@
+#include "engine/content/registry.h"
+
+namespace engine {
+
+void RegisterEngine(Registry&) {}
+
+}  // namespace engine
