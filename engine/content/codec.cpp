@@ -43,7 +43,9 @@ void Codec<bool>::Read(const Node& node, bool& out, Reader&) {
   out = Expect(node, valid ? std::optional(node.text == "true") : std::nullopt, "true or false");
 }
 
-void Codec<int>::Read(const Node& node, int& out, Reader&) { out = Expect(node, ParseInt(node.text), "a whole number"); }
+void Codec<int>::Read(const Node& node, int& out, Reader&) {
+  out = Expect(node, ParseInt(node.text), "a whole number");
+}
 
 void Codec<long>::Read(const Node& node, long& out, Reader&) {
   out = Expect(node, ParseLong(node.text), "a whole number");

@@ -17,9 +17,12 @@ struct Shorthand {
   std::string_view key, component, field;
 };
 constexpr std::array kShorthands{
-    Shorthand{"sprite", "Image", "sprite"},           Shorthand{"tint", "Image", "color"},
-    Shorthand{"alpha", "CanvasGroup", "alpha"},       Shorthand{"input", "CanvasGroup", "interactable"},
-    Shorthand{"input", "CanvasGroup", "blocksRaycasts"}, Shorthand{"order", "Canvas", "sortingOrder"},
+    Shorthand{"sprite", "Image", "sprite"},
+    Shorthand{"tint", "Image", "color"},
+    Shorthand{"alpha", "CanvasGroup", "alpha"},
+    Shorthand{"input", "CanvasGroup", "interactable"},
+    Shorthand{"input", "CanvasGroup", "blocksRaycasts"},
+    Shorthand{"order", "Canvas", "sortingOrder"},
 };
 
 Node Keyed(Node node, std::string_view key) {

@@ -123,7 +123,9 @@ const std::vector<SceneInfo>& Library::Scenes() {
   }
   // A scene that was put in memory stands in for a file of the same name, wherever that lies.
   std::erase_if(scenes, [&](const SceneInfo& scene) {
-    const auto standsIn = [&](const auto& put) { return Has(put.first) && put.first == "Scenes/" + scene.name + ".yaml"; };
+    const auto standsIn = [&](const auto& put) {
+      return Has(put.first) && put.first == "Scenes/" + scene.name + ".yaml";
+    };
     return !texts.contains(scene.path) && std::ranges::any_of(texts, standsIn);
   });
 

@@ -42,7 +42,7 @@ class Library : public RunState<Library> {
   void AddFile(const std::string& path);
 
   std::set<std::string, std::less<>> files;
-  std::map<std::string, std::string> texts;  ///< Of the files that are in memory only.
+  std::map<std::string, std::string> texts;                        ///< Of the files that are in memory only.
   std::multimap<std::string, std::string, std::less<>> templates;  ///< From each name to its file.
   std::map<std::string, Node, std::less<>> parsed;
   std::vector<SceneInfo> scenes;

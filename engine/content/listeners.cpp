@@ -20,7 +20,8 @@ ListenerText TakeApart(const Node& node) {
     text = text.substr(0, bracket);
   }
   const size_t dot = text.rfind('.');
-  if (!node.IsScalar() || dot == text.npos) node.Fail("expected a listener, such as Step.Next or Hand.SetActive(false)");
+  if (!node.IsScalar() || dot == text.npos)
+    node.Fail("expected a listener, such as Step.Next or Hand.SetActive(false)");
   parts.method = text.substr(dot + 1);
   text = text.substr(0, dot);
   const size_t colon = text.find(':');

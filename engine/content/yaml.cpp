@@ -41,7 +41,9 @@ class TreeBuilder final : public YAML::EventHandler {
     std::optional<Node> key;  ///< Of the entry whose value comes next.
   };
 
-  Node Make(Node::Kind kind, const YAML::Mark& mark) const { return {.kind = kind, .file = file, .line = mark.line + 1}; }
+  Node Make(Node::Kind kind, const YAML::Mark& mark) const {
+    return {.kind = kind, .file = file, .line = mark.line + 1};
+  }
 
   void Close() {
     Node node = std::move(open.back().node);

@@ -42,7 +42,8 @@ void Component::CancelCalls() {
 }
 
 bool Component::IsCallPending(std::string_view method) const {
-  return Scheduler::Get().calls.Any([&](const auto& call) { return call.owner.Get() == this && call.method == method; });
+  return Scheduler::Get().calls.Any(
+      [&](const auto& call) { return call.owner.Get() == this && call.method == method; });
 }
 
 }  // namespace engine

@@ -2,7 +2,7 @@
 
 #include "engine/content/schema.h"
 #include "engine/scene/world.h"
-#include "engine/ui/canvas_group.h"
+#include "engine/ui/canvas.h"
 
 namespace engine {
 namespace {
