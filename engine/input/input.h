@@ -51,6 +51,13 @@ void Feed(const Touch& touch);
 void FeedWheel(Vec2 notches);
 void FeedBack();
 
+// --- For the app ---
+
+/// Hands out what was fed since the last frame.
+void Deliver();
+/// Ends a press or a drag with no click and no drop, and forgets all fingers.
+void Interrupt();
+
 // --- For automatic players ---
 
 /// The topmost object that is hit at `pixel`; empty when there is none.

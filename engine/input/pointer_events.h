@@ -46,4 +46,6 @@ class DropZone : public Component, public HoverHandler, public DropHandler {
   void OnPointerExit(const PointerEvent&) override { Exit.Invoke(); }
 };
 
+void RegisterInput(Registry& registry);
+
 }  // namespace engine

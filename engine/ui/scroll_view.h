@@ -43,6 +43,7 @@ class ScrollView : public Component, public PressHandler, public DragHandler, pu
   /// The anchored positions of the content at the normalised positions 1 and 0.
   struct Travel {
     Vec2 min, max;
+    Vec2 window;  ///< The viewport's size, in the same units.
   };
 
   void OnEnabled() override;
@@ -58,7 +59,7 @@ class ScrollView : public Component, public PressHandler, public DragHandler, pu
   Travel ContentTravel() const;
   void SetAxisPosition(int axis, float position);
   void Coast();
-  void UpdateBars();
+  void UpdateBar(int axis, const Ref<ScrollBar>& bar, Subscription& barMoved);
 
   bool dragging = false;
   Vec2 dragPosition{0, 0};  ///< Where the finger would have the content, if there were no ends.
