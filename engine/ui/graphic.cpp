@@ -53,7 +53,7 @@ void RoundedBox::BuildMesh(Mesh& mesh) const {
   const Vec2 reach = rect.Size() / 2.F - round;
   const int centre = mesh.AddVertex(rect.Centre(), color);
   Vec2 start{1, 0};
-  for (const Vec2 corner : {Vec2{1, 1}, Vec2{-1, 1}, Vec2{-1, -1}, Vec2{1, -1}}) {
+  for (const Vec2& corner : {Vec2{1, 1}, Vec2{-1, 1}, Vec2{-1, -1}, Vec2{1, -1}}) {
     const Vec2 hub = rect.Centre() + corner * reach;
     Vec2 out = start;
     for (int step = 0; step <= steps; ++step) {

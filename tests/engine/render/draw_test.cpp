@@ -132,7 +132,7 @@ TEST_F(DrawTest, SlicedTrimmedAndClippedSpritesKeepTheirPixelsInPlace) {
   sprite->drawn = {0.5F, 0, 0.5F, 0.5F};
   window->Owner()->SetSize({300, 1000});
   EXPECT_TRUE(Shows({100, 75}, {0.5F, 0.25F}));
-  for (const Vec2 empty : {Vec2{-10, 50}, Vec2{100, -10}, Vec2{160, 50}}) EXPECT_FALSE(SampleAt(empty));
+  for (const Vec2& empty : {Vec2{-10, 50}, Vec2{100, -10}, Vec2{160, 50}}) EXPECT_FALSE(SampleAt(empty));
 }
 
 TEST_F(DrawTest, APressedButtonIsDrawnSmallerAndKeepsItsScale) {
