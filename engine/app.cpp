@@ -6,10 +6,12 @@
 #include "engine/core/log_state.h"
 #include "engine/core/random.h"
 #include "engine/core/run.h"
+#include "engine/input/input.h"
 #include "engine/scene/lifetime.h"
 #include "engine/scene/scene_director.h"
 #include "engine/scene/scheduler.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
 
 namespace engine {
 namespace {
@@ -83,6 +85,7 @@ void App::Step() {
 
   Clock::Get().Tick();
   world.RunFirstFrames();
+  Input::Deliver();
   world.RunFrame();
   scheduler.RunCalls();
   scheduler.ResumeRoutines(false);
@@ -97,17 +100,20 @@ void App::SetScreen(const ScreenMetrics& screen) {
   ScreenMetrics& current = StateOf<ScreenMetrics>() = screen;
   current.size = glm::max(current.size, 1.F);
   Object::Stage().SetSize(Screen::ViewSize());
+  ScreenFitter::FitAll();
 }
 
 void App::SetPaused(bool paused) {
   AppState& state = AppState::Get();
   if (std::exchange(state.paused, paused) == paused) return;
+  if (paused) Input::Interrupt();
   World::Get().NotifyPause(paused);
   state.pauseChanged.Raise(paused);
 }
 
 void App::SetFocused(bool focused) {
   if (std::exchange(AppState::Get().focused, focused) == focused) return;
+  if (!focused) Input::Interrupt();
   World::Get().NotifyFocus(focused);
 }
 

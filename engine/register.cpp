@@ -1,7 +1,12 @@
 #include "engine/content/registry.h"
+#include "engine/input/pointer_events.h"
+#include "engine/ui/register.h"
 
 namespace engine {
 
-void RegisterEngine(Registry&) {}
+void RegisterEngine(Registry& registry) {
+  RegisterUi(registry);
+  RegisterInput(registry);
+}
 
 }  // namespace engine

@@ -1,11 +1,16 @@
 #include "host/headless_host.h"
 
 #include "engine/core/time.h"
+#include "engine/input/input.h"
 
 namespace host {
 namespace {
 
 int FramesIn(double seconds) { return static_cast<int>(std::lround(seconds * engine::Time::kStepsPerSecond)); }
+
+void Feed(engine::TouchPhase phase, engine::Vec2 stage, int finger) {
+  engine::Input::Feed({phase, engine::Screen::Size() / 2.F + stage * engine::Screen::PixelsPerStageUnit(), finger});
+}
 
 }  // namespace
 
@@ -32,6 +37,39 @@ void HeadlessHost::Background(double seconds) {
   app.SkipRealTime(seconds);
   app.SetPaused(false);
   app.SetFocused(true);
+}
+
+void HeadlessHost::Press(engine::Vec2 stage, int finger) {
+  Feed(engine::TouchPhase::Down, stage, finger);
+  Step();
+}
+
+void HeadlessHost::MoveTo(engine::Vec2 stage, int finger) {
+  Feed(engine::TouchPhase::Move, stage, finger);
+  Step();
+}
+
+void HeadlessHost::Release(engine::Vec2 stage, int finger) {
+  Feed(engine::TouchPhase::Up, stage, finger);
+  Step();
+}
+
+void HeadlessHost::Tap(engine::Vec2 stage) {
+  Press(stage);
+  Release(stage);
+}
+
+void HeadlessHost::Drag(engine::Vec2 from, engine::Vec2 to, int frames) {
+  Press(from);
+  for (int frame = 1; frame <= frames; ++frame) {
+    MoveTo(engine::Lerp(from, to, static_cast<float>(frame) / static_cast<float>(frames)));
+  }
+  Release(to);
+}
+
+void HeadlessHost::PressBack() {
+  engine::Input::FeedBack();
+  Step();
 }
 
 engine::Vec2 HeadlessHost::StagePosition(const engine::ObjectRef& object) {
