@@ -1,6 +1,6 @@
+#include "engine/ui/register.h"
 #include "engine/content/registry.h"
 #include "engine/input/pointer_events.h"
-#include "engine/ui/register.h"
 
 namespace engine {
 

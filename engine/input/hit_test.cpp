@@ -47,7 +47,8 @@ bool TakesHits(const Object& object) {
 
 bool Covers(const Placed& placed, Vec2 stage) {
   const Rect area = placed.object->HitRect();
-  return area.width > 0 && area.height > 0 && placed.clip.Contains(stage) && area.Contains(placed.toStage.Unapply(stage));
+  return area.width > 0 && area.height > 0 && placed.clip.Contains(stage) &&
+         area.Contains(placed.toStage.Unapply(stage));
 }
 
 /// Whether a notice of the most telling of its kinds gets from `hit` to the target.
@@ -67,7 +68,8 @@ std::optional<Vec2> ReachablePoint(const InputTarget& target, const std::vector<
   for (const float y : kShares) {
     for (const float x : kShares) {
       const Vec2 point = target.bounds.Min() + target.bounds.Size() * Vec2{x, y};
-      const auto top = std::find_if(hittable.rbegin(), hittable.rend(), [&](const Placed& p) { return Covers(p, point); });
+      const auto top =
+          std::find_if(hittable.rbegin(), hittable.rend(), [&](const Placed& p) { return Covers(p, point); });
       if (top != hittable.rend() && Reaches(top->object, target)) return point;
     }
   }
@@ -83,9 +85,7 @@ ObjectRef HitTest(Vec2 stage, const ObjectRef& ignored) {
   return {};
 }
 
-bool TakesInput(const Object& object) {
-  return std::ranges::count(WalkForPointer(), &object, &Placed::object) > 0;
-}
+bool TakesInput(const Object& object) { return std::ranges::count(WalkForPointer(), &object, &Placed::object) > 0; }
 
 Vec2 PixelToStage(Vec2 pixel) { return (pixel - Screen::Size() / 2.F) / Screen::PixelsPerStageUnit(); }
 
@@ -105,8 +105,10 @@ std::vector<InputTarget> Input::Targets() {
     for (const Placed& surface : hittable | std::views::reverse) {
       const bool own = placed.object->HitRect().width > 0 && placed.object->HitRect().height > 0;
       if (own ? &surface != &placed : !IsWithin(surface.object, placed.object)) continue;
-      InputTarget target{placed.object, HandlersOf(*placed.object, true),
-                         Intersection(surface.clip, surface.toStage.Bounds(surface.object->HitRect())), {}};
+      InputTarget target{placed.object,
+                         HandlersOf(*placed.object, true),
+                         Intersection(surface.clip, surface.toStage.Bounds(surface.object->HitRect())),
+                         {}};
       if (!target.handlers.Any() || target.bounds.width <= 0) continue;
       if (const std::optional<Vec2> point = ReachablePoint(target, hittable)) {
         target.point = *point;

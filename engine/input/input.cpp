@@ -141,7 +141,7 @@ class Pointer {
     released = true;
     const ObjectRef hit = meant && (held.click || dragged) ? Hit() : ObjectRef{};
     const bool clicks = meant && held.click && (ReceiverOf<ClickHandler>(hit) == held.click || EndsBesideClick());
-    if (dragged) Hover(hit);
+    if (meant && dragged) Hover(hit);
 
     EndPress();
     if (clicks) Notify<ClickHandler>(held.click, &ClickHandler::OnPointerClick, Notice());
@@ -159,7 +159,8 @@ class Pointer {
     const Vec2 centre = world.Centre() * kStageUnitsPerWorldUnit;
     const Vec2 reach = world.Size() * (kStageUnitsPerWorldUnit * 0.49F);
     const Vec2 end = PixelToStage(position);
-    const Vec2 nearest = centre + Vec2{std::clamp(end.x - centre.x, -reach.x, reach.x), std::clamp(end.y - centre.y, -reach.y, reach.y)};
+    const Vec2 nearest =
+        centre + Vec2{std::clamp(end.x - centre.x, -reach.x, reach.x), std::clamp(end.y - centre.y, -reach.y, reach.y)};
     return Distance2D(end, nearest) <= kClickMargin && ReceiverOf<ClickHandler>(HitTest(nearest)) == held.click;
   }
 
@@ -198,7 +199,8 @@ ObjectRef Input::Dragged() { return Devices::Get().pointer.dragged; }
 void Input::Feed(const Touch& touch) {
   // A finger's moves within one frame count as one, so that a drag hears as much from any device.
   std::vector<Touch>& queue = Devices::Get().queuedTouches;
-  const auto last = std::find_if(queue.rbegin(), queue.rend(), [&](const Touch& t) { return t.finger == touch.finger; });
+  const auto last =
+      std::find_if(queue.rbegin(), queue.rend(), [&](const Touch& t) { return t.finger == touch.finger; });
   if (touch.phase == TouchPhase::Move && last != queue.rend() && last->phase == TouchPhase::Move) {
     *last = touch;
   } else {

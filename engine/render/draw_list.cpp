@@ -31,8 +31,8 @@ struct Box {
 uint8_t ToByte(float share) { return static_cast<uint8_t>(Clamp01(share) * 255 + 0.5F); }
 
 std::span<const int> IndicesOf(const Mesh& mesh, size_t part) {
-  const auto end = part + 1 < mesh.parts.size() ? mesh.indices.begin() + mesh.parts[part + 1].firstIndex
-                                                : mesh.indices.end();
+  const auto end =
+      part + 1 < mesh.parts.size() ? mesh.indices.begin() + mesh.parts[part + 1].firstIndex : mesh.indices.end();
   return {mesh.indices.begin() + mesh.parts[part].firstIndex, end};
 }
 

@@ -64,8 +64,8 @@ std::u32string DecodeUtf8(std::string_view text) {
   for (size_t i = 0; i < text.size();) {
     const auto lead = static_cast<uint8_t>(text[i++]);
     const int length = std::countl_one(lead);
-    if (length == 0) {
-      decoded += lead;
+    if (length < 2 || length > 4) {
+      decoded += length == 0 ? lead : kReplacement;
       continue;
     }
     char32_t character = lead & (0x7F >> length);
@@ -73,7 +73,7 @@ std::u32string DecodeUtf8(std::string_view text) {
     for (; read < length && i < text.size() && (text[i] & 0xC0) == 0x80; ++read) {
       character = character << 6 | (text[i++] & 0x3F);
     }
-    decoded += read == length && length <= 4 && length > 1 && character >= 0x80 ? character : kReplacement;
+    decoded += read == length && character >= 0x80 ? character : kReplacement;
   }
   return decoded;
 }

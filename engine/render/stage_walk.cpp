@@ -70,7 +70,8 @@ class Walker {
     for (const Squashed& squashed : squashes) {
       if (squashed.object.Get() != placed.object) continue;
       const float scale = squashed.Scale();
-      placed.toStage = placed.toStage * Affine{{scale, 0}, {0, scale}, placed.object->LocalRect().Centre() * (1 - scale)};
+      placed.toStage =
+          placed.toStage * Affine{{scale, 0}, {0, scale}, placed.object->LocalRect().Centre() * (1 - scale)};
     }
   }
 

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-void Control::Describe(Schema<Control>& schema) { schema.Optional(MEMBER(interactable)).Methods(MEMBER(SetInteractable)); }
+void Control::Describe(Schema<Control>& schema) {
+  schema.Optional(MEMBER(interactable)).Methods(MEMBER(SetInteractable));
+}
 
 bool Control::IsUsable() const {
   if (!interactable || !IsRunning()) return false;

@@ -75,7 +75,9 @@ void SafeArea::Fit() {
   Object& object = *Owner();
   const Vec2 min = Screen::SafeArea().Min() / Screen::Size(), max = Screen::SafeArea().Max() / Screen::Size();
   const Vec2 none{0, 0};
-  if (object.AnchorMin() == min && object.AnchorMax() == max && object.OffsetMin() == none && object.OffsetMax() == none) return;
+  if (object.AnchorMin() == min && object.AnchorMax() == max && object.OffsetMin() == none &&
+      object.OffsetMax() == none)
+    return;
   object.SetAnchors(min, max);
   object.SetOffsets(none, none);
 }

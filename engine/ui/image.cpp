@@ -67,9 +67,14 @@ void AddFilled(Mesh& mesh, const Image& image, const Rect& whole, const Rect& qu
   const float sense = image.fillClockwise ? -1 : 1;
   const float first = std::atan2(Outwards(image.fillOrigin).y, Outwards(image.fillOrigin).x);
   const float halfSweep = sense * kPi * image.fillAmount;
-  const auto ahead = [&](float angle) { return Vec2{-std::sin(angle) * whole.height, std::cos(angle) * whole.width} * sense; };
+  const auto ahead = [&](float angle) {
+    return Vec2{-std::sin(angle) * whole.height, std::cos(angle) * whole.width} * sense;
+  };
   for (const float from : {first, first + halfSweep}) {
-    Polygon(quad, image.color, uv).Cut(whole.Centre(), ahead(from)).Cut(whole.Centre(), -ahead(from + halfSweep)).AddTo(mesh);
+    Polygon(quad, image.color, uv)
+        .Cut(whole.Centre(), ahead(from))
+        .Cut(whole.Centre(), -ahead(from + halfSweep))
+        .AddTo(mesh);
   }
 }
 

@@ -17,10 +17,14 @@ constexpr float kGive = 0.55F;
 constexpr float kSpringRate = 18;
 
 /// How far the content goes beyond an end for a pull: ever less, and never a whole window.
-float Stretch(float pull, float window) { return pull * kGive * window / (std::abs(pull) * kGive + window + kNegligible); }
+float Stretch(float pull, float window) {
+  return pull * kGive * window / (std::abs(pull) * kGive + window + kNegligible);
+}
 
 /// The inverse of Stretch.
-float PullFor(float stretch, float window) { return stretch * window / (kGive * std::max(window - std::abs(stretch), 1.F)); }
+float PullFor(float stretch, float window) {
+  return stretch * window / (kGive * std::max(window - std::abs(stretch), 1.F));
+}
 
 const Object& ParentOf(const Object& object) { return object.Parent() ? *object.Parent() : Object::Stage(); }
 

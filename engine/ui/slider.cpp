@@ -10,7 +10,9 @@
 namespace engine {
 namespace {
 
-int AxisOf(Direction direction) { return direction == Direction::LeftToRight || direction == Direction::RightToLeft ? 0 : 1; }
+int AxisOf(Direction direction) {
+  return direction == Direction::LeftToRight || direction == Direction::RightToLeft ? 0 : 1;
+}
 
 /// Leads from a share along the direction to one along its axis, and back.
 float Oriented(Direction direction, float share) {
@@ -66,7 +68,9 @@ void Slider::SetValueWithoutNotify(float newValue) {
   if (handle) Span(*handle, direction, share, share, handle->SizeDelta()[AxisOf(direction)]);
 }
 
-float Slider::Normalized() const { return maxValue > minValue ? Clamp01((value - minValue) / (maxValue - minValue)) : 0; }
+float Slider::Normalized() const {
+  return maxValue > minValue ? Clamp01((value - minValue) / (maxValue - minValue)) : 0;
+}
 
 void Slider::OnDrag(const PointerEvent& event) {
   const std::optional<float> share = ShareAt(event.position, *this, handle, direction);

@@ -38,7 +38,9 @@ struct Line {
   float width;
 };
 
-bool IsInvisible(char32_t c) { return c < U' ' || c == 0xAD || (c >= 0x200B && c <= 0x200F) || (c >= 0xFE00 && c <= 0xFEFF); }
+bool IsInvisible(char32_t c) {
+  return c < U' ' || c == 0xAD || (c >= 0x200B && c <= 0x200F) || (c >= 0xFE00 && c <= 0xFEFF);
+}
 
 /// A character that the face lacks comes from the other face, or else is a question mark.
 std::vector<Letter> Spell(std::string_view text, FontFace face, int bakedSize) {
@@ -185,8 +187,8 @@ void Text::Describe(Schema<Text>& schema) {
 
 const Text::Cache& Text::LaidOut() const {
   const int bakedSize = Fonts::Get().Of(font).BakedSizeFor(size * Screen::PixelsPerStageUnit());
-  const Cache::Settings settings{Owner()->LocalRect(), font, bakedSize, size, minSize, lineSpacing, align, verticalAlign,
-                                 wrap, shrinkToFit};
+  const Cache::Settings settings{Owner()->LocalRect(), font,  bakedSize,     size, minSize,
+                                 lineSpacing,          align, verticalAlign, wrap, shrinkToFit};
   if (settings != cache->settings || text != cache->text) {
     cache->settings = settings;
     cache->text = text;

@@ -32,7 +32,8 @@ class PointerTest : public test::AppTest {
     Hear(Find<DropZone>("Zone")->Exit, "exit");
     Hear(Find<DropZone>("Zone")->Dropped, "drop");
     Hear(Find<Button>("Next")->OnClick, "click");
-    Find<Draggable>("Item")->Drag.Listen(*Find("Item"), [] { Find("Item")->SetPosition(Screen::ToWorld(Input::PointerPosition())); });
+    Find<Draggable>("Item")->Drag.Listen(*Find("Item"),
+                                         [] { Find("Item")->SetPosition(Screen::ToWorld(Input::PointerPosition())); });
   }
 
   void Hear(SceneEvent& event, std::string word) {

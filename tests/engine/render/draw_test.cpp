@@ -35,7 +35,8 @@ class DrawTest : public test::AppTest {
     std::optional<Sample> top;
     for (const Batch& batch : list.batches) {
       for (int i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; i += 3) {
-        const Vertex &a = list.vertices[list.indices[i]], &b = list.vertices[list.indices[i + 1]], &c = list.vertices[list.indices[i + 2]];
+        const Vertex &a = list.vertices[list.indices[i]], &b = list.vertices[list.indices[i + 1]],
+                     &c = list.vertices[list.indices[i + 2]];
         const Affine triangle{{b.x - a.x, b.y - a.y}, {c.x - a.x, c.y - a.y}, {a.x, a.y}};
         if (!triangle.IsInvertible()) continue;
         const Vec2 w = triangle.Unapply({640 + stage.x, 360 - stage.y});
