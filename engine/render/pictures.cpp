@@ -1,0 +1,14 @@
+#include "engine/render/pictures.h"
+
+#include <stdexcept>
+
+#include "engine/app.h"
+
+namespace engine {
+
+PictureDevice& PictureDevice::Get() {
+  if (!App::Options().pictures) throw std::logic_error("This host cannot decode, encode or capture pictures");
+  return *App::Options().pictures;
+}
+
+}  // namespace engine

@@ -1,0 +1,137 @@
+#include "engine/storage/prefs.h"
+
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <variant>
+
+#include "engine/core/run_state.h"
+#include "engine/core/time.h"
+#include "engine/scene/lifetime.h"
+#include "engine/storage/files.h"
+
+namespace engine::Prefs {
+namespace {
+
+constexpr size_t kMaxFileBytes = 4 << 20;
+constexpr double kSaveDelay = 0.5;
+
+using Value = std::variant<int, float, std::string>;
+using Values = std::map<std::string, Value, std::less<>>;
+
+std::optional<Values> Parse(const std::string& text) {
+  const auto json = nlohmann::json::parse(text, nullptr, false);
+  if (!json.is_object()) return {};
+  Values values;
+  for (const auto& [key, value] : json.items()) {
+    if (value.is_string()) {
+      values[key] = value.get<std::string>();
+    } else if (value.is_number_float()) {
+      values[key] = value.get<float>();
+    } else if (value.is_number_integer() && value.get<double>() == value.get<int>()) {
+      values[key] = value.get<int>();
+    } else {
+      return {};
+    }
+  }
+  return values;
+}
+
+std::string Print(const Values& values) {
+  auto json = nlohmann::json::object();
+  for (const auto& [key, value] : values) {
+    // JSON has no infinity or NaN, and one such value must not cost the whole file.
+    if (const float* number = std::get_if<float>(&value); number && !std::isfinite(*number)) continue;
+    std::visit([&](const auto& held) { json[key] = held; }, value);
+  }
+  return json.dump(1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+}
+
+class Store : public RunState<Store> {
+ public:
+  Store() {
+    Load();
+    onPause = Lifetime::PauseChanged().Subscribe([this](bool) { Save(); });
+    onQuit = Lifetime::Quitting().Subscribe([this] { Save(); });
+  }
+
+  void Changed() {
+    unsaved = true;
+    // No further frame is promised in the background or on the way out.
+    if (Lifetime::IsPaused() || Lifetime::IsQuitting()) return Save();
+    if (std::exchange(saveIsDue, true)) return;
+    Time::Post(kSaveDelay, [this] {
+      saveIsDue = false;
+      Save();
+    });
+  }
+
+  void Save() {
+    if (!unsaved) return;
+    const std::error_code error = Files::Replace(path, Print(values));
+    unsaved = static_cast<bool>(error);
+    if (error && !std::exchange(warned, true)) {
+      Log::Warning("Cannot write {} ({}): preferences last only until the game ends", path, error.message());
+    }
+  }
+
+  Values values;
+
+ private:
+  void Load() {
+    if (!Files::Exists(path)) return;
+    std::string text;
+    if (std::optional<Values> stored = Files::Read(path, text, kMaxFileBytes) ? std::nullopt : Parse(text)) {
+      values = std::move(*stored);
+      return;
+    }
+    const std::error_code stuck = Files::Move(path, path + ".damaged");
+    Log::Warning("{} is damaged and {}; starting with default preferences", path,
+                 stuck ? "cannot be set aside" : "has been set aside");
+  }
+
+  const std::string path = Lifetime::DataFolder() + "/" + std::string(kFileName);
+  bool unsaved = false, saveIsDue = false, warned = false;
+  Subscription onPause, onQuit;
+};
+
+template <class T>
+T Get(std::string_view key, T fallback) {
+  const Values& values = Store::Get().values;
+  const auto found = values.find(key);
+  const T* value = found == values.end() ? nullptr : std::get_if<T>(&found->second);
+  return value ? *value : fallback;
+}
+
+void Set(std::string_view key, Value value) {
+  Store& store = Store::Get();
+  const auto [entry, added] = store.values.try_emplace(std::string(key));
+  if (!added && entry->second == value) return;
+  entry->second = std::move(value);
+  store.Changed();
+}
+
+}  // namespace
+
+int GetInt(std::string_view key, int fallback) { return Get(key, fallback); }
+float GetFloat(std::string_view key, float fallback) { return Get(key, fallback); }
+std::string GetString(std::string_view key, std::string_view fallback) { return Get(key, std::string(fallback)); }
+
+void SetInt(std::string_view key, int value) { Set(key, value); }
+void SetFloat(std::string_view key, float value) { Set(key, value); }
+void SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+
+bool Has(std::string_view key) { return Store::Get().values.contains(key); }
+
+void Delete(std::string_view key) {
+  if (Store::Get().values.erase(std::string(key))) Store::Get().Changed();
+}
+
+void DeleteAll() {
+  Store::Get().values.clear();
+  Store::Get().Changed();
+}
+
+void Save() { Store::Get().Save(); }
+
+}  // namespace engine::Prefs
