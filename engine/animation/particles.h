@@ -12,7 +12,8 @@ class Particles : public Graphic {
 
   static void Describe(Schema<Particles>& schema);
 
-  /// Emits `burst` at once, then `rate` a second for `duration`. Does nothing on an inactive object.
+  /// Emits `burst` late in the frame, wherever the object is by then, and `rate` a second for `duration`.
+  /// Does nothing on an inactive object.
   void Play();
   /// Moves its object to `place`, activates it and plays.
   void PlayAt(ObjectRef place);
@@ -26,9 +27,11 @@ class Particles : public Graphic {
   bool IsPlaying() const { return emitting || !live.empty(); }
   int Count() const { return static_cast<int>(live.size()); }
 
+  void BuildMesh(Mesh& mesh) const override;
+
   // A Vec2 below that is not a place is a range, [least, most]. Lengths are in stage units, angles in degrees.
 
-  List<SpriteRef> sprites;  ///< Each particle takes one at random,
+  List<SpriteRef> sprites;  ///< Each particle takes one at random (a disc when there are none),
   List<Color> colours;      ///< and one of these, times the graphic's own colour.
 
   float rate = 0;
@@ -37,7 +40,7 @@ class Particles : public Graphic {
   bool loop = false;
   bool playOnStart = true;  ///< Each time that it is enabled or activated.
   bool emission = true;     ///< While off, playing emits nothing.
-  bool world = true;        ///< Particles stay behind when the object moves.
+  bool world = true;        ///< Particles stay behind when the object moves, and fall down the screen.
 
   Vec2 area{0, 0};  ///< The size of the box that they start in.
   Vec2 speed{100, 200};
@@ -46,7 +49,7 @@ class Particles : public Graphic {
   Vec2 lifetime{0.6F, 1};
   Vec2 spin{0, 0};    ///< Per second. Spinning particles start at any angle.
   float gravity = 0;  ///< Downwards.
-  float drag = 0;     ///< The share of its speed that a particle loses, per second.
+  float drag = 0;     ///< Slows it: 1 leaves about a third of its speed after a second.
   float grow = 1;     ///< Its size at the end, over that at the start.
   float fade = 0.3F;  ///< The last share of its life, over which it fades out.
 
@@ -59,11 +62,14 @@ class Particles : public Graphic {
   };
 
   void OnEnabled() override;
-  void OnFrame() override;
+  void OnLateFrame() override;
   void OnDisabled() override;
 
+  /// From the object's space to the one that the particles live in, which is in stage units too.
+  Affine FromLocal() const;
+
   std::vector<Particle> live;
-  bool emitting = false;
+  bool emitting = false, burstIsDue = false;
   float time = 0;
   float owed = 0;  ///< The fraction of a particle that the rate has not yet made whole.
 };

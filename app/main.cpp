@@ -1,0 +1,90 @@
+// The game: reads the command line, opens the window and plays.
+
+#include <CLI/CLI.hpp>
+#include <chrono>
+#include <ctime>
+#include <iostream>
+#include <random>
+
+#include "app/log_file.h"
+#include "app/setup.h"
+#include "app/wiring.h"
+#include "host/window_host.h"
+
+namespace {
+
+constexpr int kFailed = 1, kBadArguments = 2;
+constexpr const char* kTitle = "Simmora in the Kitchen";
+
+struct Arguments {
+  std::string dataFolder = app::DefaultDataFolder();
+  std::string scene;
+  host::WindowOptions window{kTitle};
+  app::GameOptions game;
+};
+
+void Declare(CLI::App& cli, Arguments& arguments) {
+  cli.add_option("--data-dir", arguments.dataFolder, "Where progress and the log are kept")->option_text("DIR");
+  cli.add_option("--scene", arguments.scene, "Open this scene instead of the first")->option_text("NAME");
+  const auto setSize = [&](const std::string& text) {
+    const std::optional<engine::Vec2> size = app::ParseSize(text);
+    if (!size) throw CLI::ValidationError("--size", "expected WxH, each from 64 to 8192");
+    arguments.window.size = *size;
+  };
+  cli.add_option_function<std::string>("--size", setSize, "The window's size (1280x720)")->option_text("WxH");
+  cli.add_flag("--fullscreen", arguments.window.fullscreen, "Fill the screen");
+  const auto setAds = [&](const std::string& mode) { arguments.game.platform.ads = app::AdModes().at(mode); };
+  cli.add_option_function<std::string>("--ads", setAds, "Which sample ads fill: rewarded (default), all, flaky, none")
+      ->check(CLI::IsMember(app::AdModes()))
+      ->option_text("MODE");
+  cli.add_option("--promo-server", arguments.game.promoServer, "The host of the promotion feed (none)")
+      ->option_text("HOST");
+}
+
+engine::AppOptions PlayerOptions(const std::string& dataFolder) {
+  engine::AppOptions options = app::FindContent();
+  options.dataFolder = dataFolder;
+  options.syncFiles = true;
+  options.seed = std::random_device()();
+  options.wallClock = [] {
+    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+  };
+  const std::time_t now = std::time(nullptr);
+  options.utcOffset = static_cast<int>(std::localtime(&now)->tm_gmtoff);
+  options.logSink = app::LogFile(dataFolder);
+  return options;
+}
+
+int Play(const Arguments& arguments) {
+  host::WindowHost host(arguments.window, app::MakeRegistry(arguments.game), PlayerOptions(arguments.dataFolder));
+  engine::Log::Info("Starting with seed {}", engine::App::Options().seed);
+  if (!arguments.scene.empty() && !engine::Scenes::Find(arguments.scene)) {
+    std::cerr << "There is no scene '" << arguments.scene << "'; `simmora-tool list scenes` names them all.\n";
+    return kBadArguments;
+  }
+  if (engine::Scenes::All().empty()) throw std::runtime_error("The content folder holds no scene");
+  if (!host.App().Start(arguments.scene.empty() ? engine::Scenes::All().front().name : arguments.scene)) return kFailed;
+  host.Run();
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Arguments arguments;
+  CLI::App cli(std::string(kTitle) + ": a cooking game for young children.", "simmora");
+  Declare(cli, arguments);
+  try {
+    cli.parse(argc, argv);
+    if (arguments.dataFolder.empty()) throw CLI::RequiredError("Without a home folder, --data-dir");
+    return Play(arguments);
+  } catch (const CLI::ParseError& error) {
+    return cli.exit(error) == 0 ? 0 : kBadArguments;
+  } catch (const host::NoDisplay&) {
+    std::cerr << "There is no display to open a window on; `simmora-tool autoplay all --shots DIR` shows the game "
+                 "without one.\n";
+  } catch (const std::exception& error) {
+    std::cerr << error.what() << '\n';
+  }
+  return kFailed;
+}

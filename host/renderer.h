@@ -1,0 +1,47 @@
+// Submits draw lists to the graphics card, and keeps the textures that they need there.
+#pragma once
+
+#include <optional>
+#include <unordered_map>
+
+#include "engine/render/draw_list.h"
+#include "host/sdl.h"
+
+namespace host {
+
+class Renderer {
+ public:
+  /// Textures beyond it go, least recently drawn first. Those of the present frame always stay.
+  static constexpr size_t kTextureBudget = 256 << 20;
+  static constexpr int64_t kIdleFrames = 60 * 60;
+
+  /// Throws when the window can have no renderer.
+  Renderer(SDL_Window& window, bool vsync);
+
+  engine::Vec2 OutputSize() const;
+  void Present(const engine::DrawList& list);
+  /// Draws out of sight. Nothing when the card cannot hold a picture of that size.
+  std::optional<engine::Pixels> Capture(const engine::DrawList& list, engine::Vec2 size);
+
+  /// For when the card has lost them; each is uploaded again when it is next drawn.
+  void DropTextures() { textures.clear(); }
+
+ private:
+  struct Uploaded {
+    engine::Lifeline source;
+    Owned<SDL_Texture> texture;  ///< Null after a failure, so that it is reported once.
+    size_t bytes = 0;
+    int64_t lastDrawn = 0;
+  };
+
+  void Draw(const engine::DrawList& list);
+  SDL_Texture* TextureFor(const engine::Texture& source);
+  void Trim();
+
+  Owned<SDL_Renderer> renderer;
+  std::unordered_map<const engine::Texture*, Uploaded> textures;
+  std::vector<SDL_FPoint> uvs;
+  int64_t frame = 0;
+};
+
+}  // namespace host

@@ -1,0 +1,39 @@
+// Runs an app in a window, in real time, with the mouse, touch and sound.
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "engine/app.h"
+
+namespace host {
+
+struct WindowOptions {
+  std::string title;
+  engine::Vec2 size = engine::kStageSize;  ///< In the desktop's units; a high-DPI display has more pixels.
+  bool fullscreen = false;
+};
+
+struct NoDisplay : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+class WindowHost {
+ public:
+  /// Fills in the options' screen and devices. Throws NoDisplay, or a std::runtime_error when it cannot draw.
+  WindowHost(const WindowOptions& window, engine::Registry registry, engine::AppOptions options);
+  ~WindowHost();
+
+  engine::App& App() { return app; }
+
+  /// Until the app asks to quit, the window is closed, or SIGINT or SIGTERM arrives.
+  void Run();
+
+ private:
+  class Desktop;
+  std::unique_ptr<Desktop> desktop;
+  engine::App app;
+};
+
+}  // namespace host
