@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# The game's exit codes and its words on the terminal. Runs in the build folder.
+set -u
+data=$(mktemp -d)
+trap 'rm -rf "$data"' EXIT
+unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
+export XDG_DATA_HOME=$data SDL_AUDIODRIVER=absent
+status=0
+
+# expect CODE PATTERN COMMAND...: the pattern must match all that the command prints.
+expect() {
+  local code=$1 pattern=$2 output
+  shift 2
+  output=$("$@" 2>&1)
+  if [[ $? != "$code" || $output != $pattern ]]; then
+    echo "FAILED: $* should exit $code and print '$pattern'; it printed '$output'"
+    status=1
+  fi
+}
+
+expect 0 '*--promo-server HOST*' ./simmora --help
+expect 2 '--size*' ./simmora --size 0x10
+expect 2 '--ads*' ./simmora --ads some
+if [[ ! -d /dev/dri ]]; then # With a card, a bare console is a display.
+  expect 1 'There is no display*simmora-tool autoplay*one.' ./simmora
+fi
+
+export SDL_VIDEODRIVER=offscreen
+expect 2 "There is no scene 'Nowhere'*" ./simmora --scene Nowhere
+expect 0 '' timeout --preserve-status -s TERM 3 ./simmora --size 320x180
+expect 0 '*Starting*' cat "$data/com.kestrova.simmora/simmora.log"
+expect 0 'warning: cannot write*kept' timeout --preserve-status -s INT 3 ./simmora --size 320x180 --data-dir /dev/null/x
+exit $status
