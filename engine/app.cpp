@@ -2,6 +2,9 @@
 
 #include <glm/common.hpp>
 
+#include "engine/animation/box_trigger.h"
+#include "engine/animation/tween.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/clock.h"
 #include "engine/core/log_state.h"
 #include "engine/core/random.h"
@@ -89,9 +92,12 @@ void App::Step() {
   world.RunFrame();
   scheduler.RunCalls();
   scheduler.ResumeRoutines(false);
+  Tween::AdvanceAll();
+  BoxTrigger::NotifyAll();
   world.RunLateFrame();
   scheduler.ResumeRoutines(true);
   SettleFrame();
+  Audio::Advance();
 }
 
 void App::SkipRealTime(double seconds) { Clock::Get().realNow += std::max(0.0, seconds); }

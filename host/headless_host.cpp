@@ -2,6 +2,7 @@
 
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "host/pictures.h"
 
 namespace host {
 namespace {
@@ -12,10 +13,15 @@ void Feed(engine::TouchPhase phase, engine::Vec2 stage, int finger) {
   engine::Input::Feed({phase, engine::Screen::Size() / 2.F + stage * engine::Screen::PixelsPerStageUnit(), finger});
 }
 
+engine::AppOptions WithPictures(engine::AppOptions options) {
+  if (!options.pictures) options.pictures = std::make_shared<Pictures>();
+  return options;
+}
+
 }  // namespace
 
 HeadlessHost::HeadlessHost(engine::Registry registry, engine::AppOptions options)
-    : app(std::move(registry), std::move(options)) {}
+    : app(std::move(registry), WithPictures(std::move(options))) {}
 
 void HeadlessHost::Step(int frames) {
   for (int frame = 0; frame < frames; ++frame) app.Step();

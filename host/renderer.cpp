@@ -46,12 +46,14 @@ std::optional<engine::Pixels> Renderer::Capture(const engine::DrawList& list, en
 void Renderer::Draw(const engine::DrawList& list) {
   ++frame;
   const auto byte = [](float channel) { return static_cast<Uint8>(std::lround(engine::Clamp01(channel) * 255)); };
-  SDL_SetRenderDrawColor(renderer.get(), byte(list.background.r), byte(list.background.g), byte(list.background.b), 255);
+  SDL_SetRenderDrawColor(renderer.get(), byte(list.background.r), byte(list.background.g), byte(list.background.b),
+                         255);
   SDL_RenderClear(renderer.get());
 
   // SDL refuses every batch if one coordinate in the whole array has been rounded past 0 or 1.
   uvs.clear();
-  for (const engine::Vertex& vertex : list.vertices) uvs.push_back({engine::Clamp01(vertex.u), engine::Clamp01(vertex.v)});
+  for (const engine::Vertex& vertex : list.vertices)
+    uvs.push_back({engine::Clamp01(vertex.u), engine::Clamp01(vertex.v)});
 
   for (const engine::Batch& batch : list.batches) {
     SDL_Texture* texture = batch.texture ? TextureFor(*batch.texture) : nullptr;
@@ -83,12 +85,14 @@ SDL_Texture* Renderer::TextureFor(const engine::Texture& source) {
 }
 
 void Renderer::Trim() {
-  std::erase_if(textures,
-                [&](const auto& entry) { return !entry.second.source || frame - entry.second.lastDrawn > kIdleFrames; });
+  std::erase_if(textures, [&](const auto& entry) {
+    return !entry.second.source || frame - entry.second.lastDrawn > kIdleFrames;
+  });
   size_t bytes = 0;
   for (const auto& [source, entry] : textures) bytes += entry.bytes;
   while (bytes > kTextureBudget) {
-    const auto oldest = std::ranges::min_element(textures, {}, [](const auto& entry) { return entry.second.lastDrawn; });
+    const auto oldest =
+        std::ranges::min_element(textures, {}, [](const auto& entry) { return entry.second.lastDrawn; });
     if (oldest->second.lastDrawn == frame) break;
     bytes -= oldest->second.bytes;
     textures.erase(oldest);

@@ -20,7 +20,9 @@ template <class T>
 using Owned = std::unique_ptr<T, SdlDeleter>;
 
 /// Throws SDL's last error, after `what`.
-[[noreturn]] inline void ThrowSdlError(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
+[[noreturn]] inline void ThrowSdlError(const std::string& what) {
+  throw std::runtime_error(what + ": " + SDL_GetError());
+}
 
 class Subsystem {
  public:

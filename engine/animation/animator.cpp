@@ -28,7 +28,8 @@ std::string Animator::Fault() const {
     }
     for (const AnimationTrack& track : state.tracks) {
       const ObjectRef target = track.target.value_or(Owner());
-      if (target && (((track.fill || track.sprite) && !target->Get<Image>()) || (track.tint && !target->Get<Graphic>()))) {
+      if (target &&
+          (((track.fill || track.sprite) && !target->Get<Image>()) || (track.tint && !target->Get<Graphic>()))) {
         return fmt::format("the state '{}' needs an image on '{}'", name, target->name);
       }
     }

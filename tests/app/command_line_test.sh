@@ -7,6 +7,14 @@ unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
 export XDG_DATA_HOME=$data SDL_AUDIODRIVER=absent
 status=0
 
+# Laid out as an installed game, with one more scene that does nothing.
+mkdir -p "$data"/{bin,share/simmora/content/Scenes}
+cp simmora "$data/bin"
+cp -rs "$PWD/content/." "$data/share/simmora/content"
+ln -s "$PWD/baked" "$data/share/simmora"
+echo '- {name: Nothing}' >"$data/share/simmora/content/Scenes/Still.yaml"
+cd "$data/bin" || exit 1
+
 # expect CODE PATTERN COMMAND...: the pattern must match all that the command prints.
 expect() {
   local code=$1 pattern=$2 output
@@ -27,7 +35,7 @@ fi
 
 export SDL_VIDEODRIVER=offscreen
 expect 2 "There is no scene 'Nowhere'*" ./simmora --scene Nowhere
-expect 0 '' timeout --preserve-status -s TERM 3 ./simmora --size 320x180
+expect 0 '' timeout --preserve-status -s TERM 3 ./simmora --scene Still
 expect 0 '*Starting*' cat "$data/com.kestrova.simmora/simmora.log"
-expect 0 'warning: cannot write*kept' timeout --preserve-status -s INT 3 ./simmora --size 320x180 --data-dir /dev/null/x
+expect 0 'warning: cannot write*kept' timeout --preserve-status -s INT 3 ./simmora --scene Still --data-dir /dev/null/x
 exit $status
