@@ -8,6 +8,7 @@
 #include "engine/core/run_state.h"
 #include "engine/render/font.h"
 #include "engine/scene/screen.h"
+#include "engine/ui/canvas.h"
 
 namespace engine {
 namespace {
@@ -98,6 +99,14 @@ struct Paragraph {
     return i + 1;
   }
 };
+
+float GroupAlpha(ObjectRef object) {
+  float alpha = 1;
+  for (; object; object = object->Parent()) {
+    if (const Ref<CanvasGroup>& group = object->visuals.group; group && group->IsEnabled()) alpha *= group->Alpha();
+  }
+  return alpha;
+}
 
 }  // namespace
 
@@ -218,8 +227,10 @@ void Text::BuildMesh(Mesh& mesh) const {
     }
   };
   // About half of a ring's stamps cover any one point: thin them so that together they have the wanted opacity.
+  // That includes the fades that are applied to the whole mesh later, or an outline would outlast its text.
   const auto thinned = [&](Color tint) {
-    return tint.WithAlpha(1 - std::pow(1 - Clamp01(tint.a * color.a), outline <= 2 ? 0.25F : 0.125F));
+    const float fade = std::max(Clamp01(RenderAlpha()) * GroupAlpha(Owner()), 1e-3F);
+    return tint.WithAlpha((1 - std::pow(1 - Clamp01(tint.a * color.a) * fade, outline <= 2 ? 0.25F : 0.125F)) / fade);
   };
 
   if (shadow != Vec2{0, 0}) {
