@@ -62,7 +62,7 @@ class NativeAd : public Component {
   bool IsNativeOverlayShowing() const { return IsPresenting() || Status == AdEvent::Click; }
 
   /// How often the plug-in replaces the creative on screen; 0 for never.
-  virtual void SetRefreshTime(int seconds);
+  void SetRefreshTime(int seconds);
   int GetRefreshTime() const { return refreshTimeSeconds; }
   /// "auto", "light" or "dark".
   void SetBannerTheme(const std::string& theme);
@@ -99,8 +99,9 @@ class NativeAd : public Component {
     const char* word;  ///< In analytics.
     const char *placementName, *itemName, *layoutName;
     int showCloseAfter, enableCloseAfter, refreshSeconds;
-    // How the warnings about these failures begin; without a text they pass in silence.
+    // How the log lines about these failures begin; without a text they pass in silence.
     const char *oneShotError = nullptr, *listenerError = nullptr, *refreshError = nullptr;
+    const char* lostInstanceError = nullptr;
     const char* paidError = "OnAdPaid parse error: ";
   };
   explicit NativeAd(const Format& format);
@@ -181,7 +182,6 @@ class NativeAd : public Component {
 
  private:
   void SendCloseButtonScale(float scale);
-  void FailAllIds();
   void ReportPaid(const std::string& json);
 
   Format format;

@@ -37,7 +37,6 @@ class VeviziBanner : public NativeAd {
   float GetPixelsPerDp() const;
   int GetMinimumBannerHeightPx() const;
 
-  void SetRefreshTime(int seconds) override;
   void StartAutoRefresh();
   void StopAutoRefresh() { SendRefreshTime(0); }
   /// Changes nothing: banners load images only.
@@ -47,7 +46,6 @@ class VeviziBanner : public NativeAd {
   List<std::string> ActiveAdUnitIds() const override { return GetConfiguredAdUnitIds(); }
   using NativeAd::EnsureAdInstance;
 
-  void OnAdFailedToLoad(const std::string& error) override;
   void OnAdShowSuccess(const std::string& text) override;
   void OnAdShowFailed(const std::string& error) override;
   void OnAdDestroyed(const std::string&) override;
