@@ -27,8 +27,7 @@ struct AdValue {
 
 /// The mediated network that filled a request.
 struct AdSource {
-  std::string name;
-  std::string adapterClassName;
+  std::string id, name, instanceName;
 };
 
 /// What every kind of ad has. A listener may destroy and release the ad that is calling it.

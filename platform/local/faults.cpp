@@ -26,6 +26,7 @@ void Faults::Answer(const std::string& operation, Completion answer, const Fault
   if (fault.kind == Fault::Kind::Throw) throw ClientError(fault.message);
   if (fault.kind == Fault::Kind::Silence || !answer) return;
   const Failure failure = fault.kind == Fault::Kind::Fail ? Failure(fault.message) : std::nullopt;
+  if (fault.doubled) engine::Time::Post(fault.delay + 2 * engine::Time::kStep, [answer, failure] { answer(failure); });
   engine::Time::Post(fault.delay, [answer = std::move(answer), failure] { answer(failure); });
 }
 

@@ -25,17 +25,20 @@ struct Fault {
   static Fault Silence() { return {Kind::Silence}; }
   static Fault Throw(std::string message) { return {Kind::Throw, std::move(message)}; }
 
-  Fault After(double realSeconds) const { return {kind, message, realSeconds, times, spared}; }
+  Fault After(double realSeconds) const { return {kind, message, realSeconds, times, spared, doubled}; }
   /// Only for that many calls.
-  Fault Times(int calls) const { return {kind, message, delay, calls, spared}; }
+  Fault Times(int calls) const { return {kind, message, delay, calls, spared, doubled}; }
   /// Lets that many calls through first.
-  Fault Sparing(int calls) const { return {kind, message, delay, times, calls}; }
+  Fault Sparing(int calls) const { return {kind, message, delay, times, calls, doubled}; }
+  /// Answers a second time, a frame or two later.
+  Fault Doubled() const { return {kind, message, delay, times, spared, true}; }
 
   Kind kind = Kind::None;
   std::string message;
   double delay = 0;
   int times = -1;  ///< Negative: for ever.
   int spared = 0;
+  bool doubled = false;
 };
 
 class Faults : public engine::RunState<Faults> {
