@@ -15,14 +15,10 @@ constexpr Color kCocoa = Color::Hex(0x663D30), kCream = Color::Hex(0xFFFCF4);
 
 const char* TemplateFor(AdKind kind) {
   switch (kind) {
-    case AdKind::Banner:
-      return "SampleAdBanner";
-    case AdKind::Rectangle:
-      return "SampleAdRectangle";
-    case AdKind::Collapse:
-      return "SampleAdCollapse";
-    default:
-      return "SampleAdScreen";
+    case AdKind::Banner: return "SampleAdBanner";
+    case AdKind::Rectangle: return "SampleAdRectangle";
+    case AdKind::Collapse: return "SampleAdCollapse";
+    default: return "SampleAdScreen";
   }
 }
 
@@ -46,7 +42,7 @@ Rect KeptInBand(Rect rect) {
 void AdCard::Describe(Schema<AdCard>& schema) {
   schema.Required(MEMBER(content), MEMBER(face), MEMBER(title), MEMBER(closeButton), MEMBER(closePicture))
       .Optional(MEMBER(largestScale), MEMBER(rewardRow), MEMBER(rewardBar), MEMBER(untilRewarded))
-      .Optional(MEMBER(onceRewarded), MEMBER(hand))
+      .Optional(MEMBER(onceRewarded), MEMBER(hand), MEMBER(caption))
       .Methods(MEMBER(Click), MEMBER(Close));
 }
 
@@ -129,6 +125,7 @@ void AdCard::ShowCloseButton() {
 
 void AdCard::ShowReward() {
   rewardRow->SetActive(IsRewarded(options.kind));
+  caption->SetActive(!IsRewarded(options.kind));
   for (const ObjectRef& object : untilRewarded) object->SetActive(!rewardGiven);
   for (const ObjectRef& object : onceRewarded) object->SetActive(rewardGiven);
   rewardBar->SetAnchors({0, 0}, {engine::Clamp01(age / LocalAds::kRewardSeconds), 1});

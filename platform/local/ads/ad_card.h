@@ -64,6 +64,7 @@ class AdCard : public Component {
   ObjectRef rewardRow, rewardBar;
   List<ObjectRef> untilRewarded, onceRewarded;
   ObjectRef hand;
+  ObjectRef caption;  ///< In the row's place when there is no reward.
 
   float age = 0;
   bool rewardGiven = false, closableTold = false;

@@ -103,8 +103,9 @@ class LocalBanner : public LocalAd<BannerView, LocalBanner> {
     const auto [left, above] = kShares[static_cast<int>(anchor)];
     const engine::Rect safe = Screen::SafeArea();
     const Vec2 size{std::min(Size().x, safe.width), Size().y};
-    const Vec2 corner = position ? Vec2(position->x, position->y) * Screen::PixelsPerStageUnit()
-                                 : Vec2{safe.x, Screen::Size().y - safe.Max().y} + (safe.Size() - size) * Vec2{left, above};
+    const Vec2 corner = position
+                            ? Vec2(position->x, position->y) * Screen::PixelsPerStageUnit()
+                            : Vec2{safe.x, Screen::Size().y - safe.Max().y} + (safe.Size() - size) * Vec2{left, above};
     return engine::Rect::Between(corner, corner + size);
   }
 

@@ -57,16 +57,11 @@ Fault LocalAds::FlakyAnswer(AdStep step) {
   const double soon = random.Float(0, step == AdStep::Load ? 1.5F : 0.3F);
   switch (draw) {
     case 0:
-    case 1:
-      return Fault::Fail(step == AdStep::Load ? "No fill." : "Internal error.").After(soon);
-    case 2:
-      return Fault::Fail("Network error.").After(soon);
-    case 3:
-      return Fault::Silence();
-    case 4:
-      return Fault::Late(random.Float(5, 45));
-    default:
-      return Fault::Late(soon);
+    case 1: return Fault::Fail(step == AdStep::Load ? "No fill." : "Internal error.").After(soon);
+    case 2: return Fault::Fail("Network error.").After(soon);
+    case 3: return Fault::Silence();
+    case 4: return Fault::Late(random.Float(5, 45));
+    default: return Fault::Late(soon);
   }
 }
 

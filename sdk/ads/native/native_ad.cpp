@@ -1,11 +1,11 @@
 #include "sdk/ads/native/native_ad.h"
 
+#include "engine/core/strings.h"
 #include "engine/scene/screen.h"
 #include "platform/clients.h"
 #include "platform/json.h"
 #include "sdk/ads/ad_manager.h"
 #include "sdk/ads/game_config.h"
-#include "engine/core/strings.h"
 #include "sdk/core/text.h"
 #include "sdk/tracking/ad_revenue_reporter.h"
 #include "sdk/tracking/firebase_manager.h"

@@ -172,10 +172,9 @@ void VeviziMREC::UpdateVisiblePlacement() {
   if (!isCanShowAd || !IsPresenting() || !adInstance) return;
   Attempt("Update placement failed: ", [&] {
     SendScreenSize();
-    adInstance->RunOnUiThread(
-        Weakly([this, rect = GetScreenRect(), instance = std::weak_ptr(adInstance)] {
-          if (adInstance && adInstance == instance.lock()) MoveView(rect);
-        }));
+    adInstance->RunOnUiThread(Weakly([this, rect = GetScreenRect(), instance = std::weak_ptr(adInstance)] {
+      if (adInstance && adInstance == instance.lock()) MoveView(rect);
+    }));
   });
 }
 
