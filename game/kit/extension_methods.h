@@ -7,11 +7,8 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/animation/ease.h"
 #include "engine/prelude.h"
-
-namespace engine {
-enum class Ease;
-}
 
 namespace ExtensionMethods {
 
@@ -134,7 +131,7 @@ bool NameCheck(const ObjectRef& obj);
 List<int>& GenerateRandArray(List<int>& ary, int maxN = 0);
 List<int>& ShuffleArray(List<int>& ary);
 void BoolControl(List<bool>& obj, bool mode);
-/// Sets each element whose character in the preference `levelName` is not '0'.
+/// Sets each element whose character in the preference `levelName` is there and is not '0'.
 List<bool>& CheckLevels(List<bool>& obj, std::string_view levelName);
 /// Shows or hides `obj`, enables its animator and plays the state from its start.
 void Play(const ObjectRef& obj, std::string_view StateName, bool Visible);
