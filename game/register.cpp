@@ -1,3 +1,11 @@
 #include "game/register.h"
 
-void RegisterGame(engine::Registry&) {}
+#include "game/dish/register.h"
+#include "game/kit/register.h"
+#include "game/menu/register.h"
+
+void RegisterGame(engine::Registry& registry) {
+  RegisterKit(registry);
+  RegisterDish(registry);
+  RegisterMenu(registry);
+}

@@ -23,7 +23,6 @@ void RegisterKit(Registry& registry) {
                OnEnterCollisionReaction>();
   registry.Add<AnimationBoolControl, AutoPlayAnim, ApplyScrollForce, Bounce, BounceAwake, Rotate, SnapPosition,
                SwipeObject, Tray>();
-  registry.Add<Toggle, DisplayHandler, SwitchSprite, DemoProject, StarActivate, FlowerParticle,
-               BlingShaderAnim>();
+  registry.Add<Toggle, DisplayHandler, SwitchSprite, DemoProject, StarActivate, FlowerParticle, BlingShaderAnim>();
   registry.Add<Knife, EnumTest>();
 }
