@@ -1,0 +1,14 @@
+#include "framework/house_ads/register.h"
+
+#include "engine/content/registry.h"
+#include "framework/house_ads/promo_buttons.h"
+#include "framework/house_ads/switch_scene.h"
+
+namespace Kestrova::HouseAds::Api {
+
+void RegisterHouseAds(Registry& registry) {
+  registry.Add<SwitchScene, AutomaticSceneSwitch>();
+  registry.Add<HouseAdAnalyticsBase, HouseAdBannerAnalytics, MoreGamesAnalytics, MoreGames, ScaleWobble>();
+}
+
+}  // namespace Kestrova::HouseAds::Api
