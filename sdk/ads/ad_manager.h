@@ -170,7 +170,6 @@ class AdManager : public Core::SDKSingleton<AdManager>, public Core::IBootstrapS
   void RequestFull(const std::string& key, const std::string& position, Completion complete, Action reward,
                    bool allowOverlay, float timeoutSeconds = 0);
   void ShowByPreferredKey(const std::string& preferredKey, StandardAdFormat fallback, const std::string& position);
-  void ShowFirstFull(StandardAdFormat format, const std::string& position);
   // An empty key stands for none.
   std::string FirstKey(AdPlacementFormat format, StandardAdFormat standard = StandardAdFormat::None) const;
   std::string PreferredKey(const std::string& preferredKey, StandardAdFormat fallback) const;
