@@ -43,7 +43,8 @@ std::unique_ptr<Sprite> Paint(const char* name, int size, float border, Painter 
 template <class Opacity>
 std::unique_ptr<Sprite> PaintRound(const char* name, int size, Opacity alphaAt) {
   const float middle = (size - 1) / 2.F;
-  return Paint(name, size, 0, [&](float x, float y) { return Color::White(alphaAt(std::hypot(x - middle, y - middle))); });
+  return Paint(name, size, 0,
+               [&](float x, float y) { return Color::White(alphaAt(std::hypot(x - middle, y - middle))); });
 }
 
 /// A rounded square for nine slices, shaded from `bottom` to `top`.

@@ -63,7 +63,8 @@ void AdManager::ShowAd(AdType type, const std::string& position) {
     case AdType::Banner: return KeepBannerVisible();
     case AdType::MREC: return ShowFirstInline(AdPlacementFormat::MREC);
     case AdType::Native: return ShowCollapse();
-    case AdType::InterstitialOpen: return ShowByPreferredKey("InterstitialOpen", StandardAdFormat::Interstitial, position);
+    case AdType::InterstitialOpen:
+      return ShowByPreferredKey("InterstitialOpen", StandardAdFormat::Interstitial, position);
     case AdType::AppOpen: return ShowFull(KeyForType(type), position);
     case AdType::Interstitial:
       if (IsDurationInterstitialPass()) ShowFull(AdPlacementKey::Interstitial, position, {}, {}, false);

@@ -146,7 +146,7 @@ void HybridAdRuntime::RefreshInlinePolicy() {
   const bool preferNative = GameConfig::Get().UseBannerNative;
   const bool changed = std::exchange(preferNativeBanner, preferNative) != preferNative;
   for (State& state : states) {
-    changed && state.Is(AdPlacementFormat::Banner) ? RefreshInlineNow(state.Config.key) : ScheduleInlineRefresh(state);
+    changed&& state.Is(AdPlacementFormat::Banner) ? RefreshInlineNow(state.Config.key) : ScheduleInlineRefresh(state);
   }
 }
 

@@ -67,7 +67,8 @@ void StandardHandle::Load(Action success, Failure fail) {
 
 void StandardHandle::LoadBanner(Action success, Failure fail) {
   using platform::BannerSize;
-  const auto size = config.standardFormat == StandardAdFormat::MREC ? BannerSize::MediumRectangle : BannerSize::Adaptive;
+  const auto size =
+      config.standardFormat == StandardAdFormat::MREC ? BannerSize::MediumRectangle : BannerSize::Adaptive;
   if (slot) {
     const Vec2 corner = InlineAdGeometry::ToScreenRect(slot).Min();
     banner = Network().CreateBanner(id, size, InlineAdGeometry::ToDp(corner, Network().DeviceScale()));
@@ -94,20 +95,22 @@ void StandardHandle::LoadBanner(Action success, Failure fail) {
 
 void StandardHandle::LoadFullScreen(Action success, Failure fail) {
   const FullScreenKind& kind = *KindOf(config.standardFormat);
-  Network().LoadFullScreen(kind.format, id, [this, self = shared_from_this(), &kind, success, fail](auto ad, auto error) {
-    // A second answer must not take the place of an ad that may already be on screen.
-    const bool unwanted = disposed || fullScreen;
-    if (ad && ad != fullScreen && (unwanted || error)) ad->Destroy();
-    if (unwanted) return;
+  Network().LoadFullScreen(
+      kind.format, id, [this, self = shared_from_this(), &kind, success, fail](auto ad, auto error) {
+        // A second answer must not take the place of an ad that may already be on screen.
+        const bool unwanted = disposed || fullScreen;
+        if (ad && ad != fullScreen && (unwanted || error)) ad->Destroy();
+        if (unwanted) return;
 
-    loadedAt = Time::RealNow();
-    if (!ad || error) return fail(Core::IfBlank(error.value_or(AdError{}).message, std::string("null_") + kind.word));
-    fullScreen = ad;
-    appOpenExpiresAtUtc = Time::WallNow() + kAppOpenLifetime;
-    loaded = true;
-    Watch(*ad);
-    success();
-  });
+        loadedAt = Time::RealNow();
+        if (!ad || error)
+          return fail(Core::IfBlank(error.value_or(AdError{}).message, std::string("null_") + kind.word));
+        fullScreen = ad;
+        appOpenExpiresAtUtc = Time::WallNow() + kAppOpenLifetime;
+        loaded = true;
+        Watch(*ad);
+        success();
+      });
 }
 
 void StandardHandle::Watch(platform::Ad& ad) {
@@ -157,9 +160,9 @@ void StandardHandle::Destroy() {
   if (const auto ad = std::exchange(fullScreen, {})) ad->Destroy();
 }
 
-std::string StandardHandle::GetLoadedNetworkName() const {
+platform::AdSource StandardHandle::LoadedSource() const {
   const auto source = banner ? banner->LoadedSource() : fullScreen ? fullScreen->LoadedSource() : std::nullopt;
-  return source ? source->name : std::string();
+  return source.value_or(platform::AdSource{});
 }
 
 int StandardHandle::BannerHeightPixels() const {
@@ -186,7 +189,8 @@ void StandardHandle::ApplyStandardMrecSidePosition() {
   if (bannerSize.x <= 0 || bannerSize.y <= 0) return;
 
   const Vec2 screen = engine::Screen::Size();
-  const engine::Rect safe = config.respectSafeArea ? engine::Screen::SafeArea() : engine::Rect{0, 0, screen.x, screen.y};
+  const engine::Rect safe =
+      config.respectSafeArea ? engine::Screen::SafeArea() : engine::Rect{0, 0, screen.x, screen.y};
   const engine::Rect place =
       slot ? InlineAdGeometry::ToScreenRect(slot)
            : InlineAdGeometry::Anchored(safe, screen.y, bannerSize, config.standardPosition, bannerInset);
@@ -200,10 +204,9 @@ void StandardHandle::ApplyStandardMrecSidePosition() {
 
 void StandardHandle::OnPaid(const platform::AdValue& value) const {
   try {
-    Tracking::AdRevenueReporter::ReportStandard(value.micros / 1e6, value.currencyCode,
-                                                {.name = GetLoadedNetworkName()}, id, config.key,
-                                                engine::NameOf(config.standardFormat), attemptId,
-                                                RevenueContext ? &*RevenueContext : nullptr);
+    Tracking::AdRevenueReporter::ReportStandard(
+        value.micros / 1e6, value.currencyCode, {.name = GetLoadedNetworkName()}, id, config.key,
+        engine::NameOf(config.standardFormat), attemptId, RevenueContext ? &*RevenueContext : nullptr);
   } catch (...) {
     Log::Warning("[HybridAds] Revenue callback: " + Core::CaughtMessage());
   }

@@ -31,7 +31,7 @@ class StandardHandle : public engine::Referent, public std::enable_shared_from_t
   void Destroy();
 
   /// Empty when the client does not say.
-  std::string GetLoadedNetworkName() const;
+  std::string GetLoadedNetworkName() const { return LoadedSource().name; }
   int BannerHeightPixels() const;
 
   // Only a medium rectangle moves; a banner keeps the place that it was made for.
@@ -48,6 +48,7 @@ class StandardHandle : public engine::Referent, public std::enable_shared_from_t
   void LoadBanner(Action success, Failure fail);
   void LoadFullScreen(Action success, Failure fail);
   void Watch(platform::Ad& ad);
+  platform::AdSource LoadedSource() const;
   void OnPaid(const platform::AdValue& value) const;
   void OnClicked() const;
   bool HoldsAppOpen() const { return fullScreen && config.standardFormat == StandardAdFormat::AppOpen; }

@@ -88,7 +88,8 @@ void LoadingScreen::RequestFirstAd() {
 void LoadingScreen::OnFirstFrame() {
   const int current = Scenes::Active().index;
   int& target = targetSceneBuildIndex;
-  if (target == current) Log::Error("[LoadingScreen] Target index {} equals current scene! Check Build Settings.", target);
+  if (target == current)
+    Log::Error("[LoadingScreen] Target index {} equals current scene! Check Build Settings.", target);
   if (!Core::IsBlank(targetScenePath)) target = IndexOfPath(targetScenePath);
   if (target < 0 || target >= std::ssize(Scenes::All()) || target == current) {
     Log::Error("[Loading] Invalid target scene. Configure targetScenePath in the loading scene.");
