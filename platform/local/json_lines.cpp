@@ -1,11 +1,11 @@
 #include "platform/local/json_lines.h"
 
-#include <filesystem>
 #include <fstream>
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/scene/lifetime.h"
+#include "engine/storage/files.h"
 
 namespace platform::local {
 
@@ -14,19 +14,9 @@ JsonLines::JsonLines(const std::string& name, size_t maxBytes)
 
 bool JsonLines::Append(std::string_view type, Json::Object fields) {
   fields.insert(fields.begin(), {{"time", static_cast<int64_t>(engine::Time::WallNow())}, {"type", type}});
-  const std::string line = Json(std::move(fields)).Dump() + '\n';
-
-  std::error_code error;
-  const auto size = std::filesystem::file_size(path, error);
-  if (error) {
-    std::filesystem::create_directories(engine::Lifetime::DataFolder(), error);
-  } else if (size + line.size() > maxBytes) {
-    std::filesystem::rename(path, path + ".1", error);
-  }
-
-  if (!error && std::ofstream(path, std::ios::app | std::ios::binary) << line << std::flush) return true;
-  if (!std::exchange(warned, true)) engine::Log::Warning("[Local] Cannot write {}", path);
-  return false;
+  const std::error_code error = engine::Files::AppendBounded(path, Json(std::move(fields)).Dump() + '\n', maxBytes);
+  if (error && !std::exchange(warned, true)) engine::Log::Warning("[Local] Cannot write {}: {}", path, error.message());
+  return !error;
 }
 
 std::vector<Json> JsonLines::Read(std::string_view type) const {

@@ -25,10 +25,6 @@ constexpr std::pair<std::string_view, std::string_view> KnownAdapters[] = {
     {"com.google.ads.mediation.ironsource.IronSourceMediationAdapter", "ironSource"},
 };
 
-void RemoveAll(std::string& text, std::string_view part) {
-  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at)) text.erase(at, part.size());
-}
-
 }  // namespace
 
 std::string AdPlacementKeyExtensions::ToKey(AdPlacementKey placement) {
@@ -43,10 +39,8 @@ std::string AdNetworkNames::CleanName(std::string_view adapter) {
   }
   const size_t dot = adapter.rfind('.');
   if (dot == std::string_view::npos) return std::string(adapter);
-  std::string name(adapter.substr(dot + 1));
-  RemoveAll(name, "MediationAdapter");
-  RemoveAll(name, "Adapter");
-  return name;
+  const std::string className(adapter.substr(dot + 1));
+  return Core::ReplaceAll(Core::ReplaceAll(className, "MediationAdapter", ""), "Adapter", "");
 }
 
 }  // namespace ZelvoSDK::Ads

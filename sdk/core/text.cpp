@@ -17,6 +17,14 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
   return a.size() == b.size() && engine::ToLower(a) == engine::ToLower(b);
 }
 
+std::string ReplaceAll(std::string text, std::string_view part, std::string_view with) {
+  if (part.empty()) return text;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + with.size())) {
+    text.replace(at, part.size(), with);
+  }
+  return text;
+}
+
 std::string NewGuid() {
   const uint64_t high = engine::Random::Get().Next();
   const uint64_t low = engine::Random::Get().Next();

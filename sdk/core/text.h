@@ -10,6 +10,8 @@ namespace ZelvoSDK::Core {
 bool IsBlank(std::string_view text);
 std::string IfBlank(std::string_view text, std::string_view fallback);
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
+/// An empty `part` changes nothing.
+std::string ReplaceAll(std::string text, std::string_view part, std::string_view with);
 
 /// 32 lower-case hexadecimal digits.
 std::string NewGuid();

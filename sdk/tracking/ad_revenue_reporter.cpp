@@ -1,0 +1,74 @@
+#include "sdk/tracking/ad_revenue_reporter.h"
+
+#include "platform/clients.h"
+#include "sdk/core/atomic_json_store.h"
+#include "sdk/core/text.h"
+#include "sdk/tracking/attribution_manager.h"
+#include "sdk/tracking/firebase_manager.h"
+
+namespace ZelvoSDK::Tracking {
+namespace {
+
+constexpr int kRecordsPerFrame = 4;
+constexpr double kRetrySeconds = 5;
+
+void Send(const AdRevenueEntry& entry) {
+  platform::Client<platform::Attribution>().LogAdRevenue(entry.Data(), entry.Parameters());
+}
+
+}  // namespace
+
+void AdRevenueReporter::Report(const AdRevenueData& data, TextMap parameters) {
+  if (!parameters.Find("position")) parameters.Set("position", "unspecified");
+  const Ref<AdRevenueReporter> reporter = Instance();
+  if (!reporter) return;
+  try {
+    reporter->pending.value().Enqueue(AdRevenueEntry::Capture(data, parameters));
+  } catch (...) {
+    Log::Error("[ZLTracking] Ad revenue retained in memory; disk save failed: {}", Core::CaughtTypeName());
+  }
+}
+
+void AdRevenueReporter::ReportStandard(double revenue, const std::string& currency, const AdSource& adapter,
+                                       const std::string& adUnit, const std::string& placement,
+                                       const std::string& format, int attemptId, const AdRevenueContext* context) {
+  const AdRevenueData data{Core::IfBlank(adapter.name, "Google AdMob"), Core::IfBlank(currency, "USD"), revenue};
+  TextMap parameters{{"ad_unit", adUnit},
+                     {"ad_type", format},
+                     {"placement", placement},
+                     {"ad_source_id", adapter.id},
+                     {"ad_source_instance", adapter.instanceName},
+                     {"attempt_id", std::to_string(attemptId)}};
+  if (context) context->Apply(parameters);
+  Report(data, std::move(parameters));
+
+  if (const auto analytics = FirebaseManager::Instance()) {
+    analytics->OnAdRevenuePaidEvent(revenue, data.currency, data.network, adUnit, placement, format, attemptId,
+                                    context);
+  }
+}
+
+void AdRevenueReporter::OnCreated() {
+  if (!TryClaimInstance()) return;
+  try {
+    const Core::AtomicJsonStore<AdRevenueJournal> store(engine::Lifetime::DataFolder() + "/" + kFileName);
+    pending.emplace(store.Load(), [store](const AdRevenueJournal& journal) { store.Save(journal); });
+  } catch (...) {
+    Log::Error("[ZLTracking] Ad revenue persistence unavailable: {}", Core::CaughtTypeName());
+    pending.emplace(AdRevenueJournal{}, [](const AdRevenueJournal&) {});
+  }
+}
+
+void AdRevenueReporter::OnFrame() {
+  if (!pending || pending->Count() == 0 || !Time::Reached(Time::RealNow(), retryAt)) return;
+  const auto attribution = AppsFlyerManager::Instance();
+  if (!attribution || !attribution->IsReady()) return;
+  try {
+    for (int sent = 0; sent < kRecordsPerFrame; ++sent) pending->DispatchOne(Send);
+  } catch (...) {
+    retryAt = Time::RealNow() + kRetrySeconds;
+    Log::Warning("[ZLTracking] Revenue dispatch retained: {}", Core::CaughtTypeName());
+  }
+}
+
+}  // namespace ZelvoSDK::Tracking
