@@ -1,7 +1,17 @@
 #include "sdk/register.h"
 
+#include "sdk/ads/register_startup.h"
+#include "sdk/core/bootstrap.h"
+#include "sdk/notifications/notification_manager.h"
+#include "sdk/tracking/register.h"
+
 namespace ZelvoSDK {
 
-void RegisterSdk(engine::Registry&) {}
+void RegisterSdk(engine::Registry& registry) {
+  Core::RegisterCore(registry);
+  Notifications::RegisterNotifications(registry);
+  Tracking::RegisterTracking(registry);
+  Ads::RegisterAdStartUp(registry);
+}
 
 }  // namespace ZelvoSDK

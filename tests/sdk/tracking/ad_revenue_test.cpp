@@ -1,0 +1,159 @@
+#include <filesystem>
+
+#include "sdk/core/atomic_json_store.h"
+#include "sdk/tracking/ad_revenue_reporter.h"
+#include "sdk/tracking/attribution_manager.h"
+#include "tests/sdk/services_fixture.h"
+
+namespace test {
+namespace {
+
+using namespace ZelvoSDK::Tracking;
+using platform::local::LocalAttribution;
+
+class AdRevenue : public ServicesTest {
+ protected:
+  static void Earn(double revenue) { AdRevenueReporter::Report({"Net", "USD", revenue}); }
+
+  static std::vector<double> Delivered() {
+    std::vector<double> amounts;
+    for (const Json& record : Records<LocalAttribution>("revenue")) amounts.push_back(record["revenue"].Number());
+    return amounts;
+  }
+
+  size_t OnDisk() const { return ZelvoSDK::Core::AtomicJsonStore<AdRevenueJournal>(outbox).Load().entries.size(); }
+
+  const std::string outbox = data.Path(AdRevenueReporter::kFileName);
+};
+
+TEST_F(AdRevenue, AStandardAdGivesARecordAndAnEvent) {
+  Boot();
+  const AdRevenueContext context("Key", "  menu ", "Full", " ", "fullscreen", 9);
+  EXPECT_THAT(context.DisplayId(), ::testing::MatchesRegex("[0-9a-f]{32}"));
+  AdRevenueReporter::ReportStandard(0.5, "EUR", {"id", "Net", "inst"}, "unit", "other", "Rewarded", 1, &context);
+  AdRevenueReporter::ReportStandard(0.25, " ", {}, "unit", "Key", "Banner", 2);
+  Step();
+
+  const std::string display = R"("position":"menu","placement_format":"Full","ad_source_type":"unspecified",)"
+                              R"("screen_position":"fullscreen","display_id":")" +
+                              context.DisplayId() + "\"}";
+  const std::vector<Json> records = Records<LocalAttribution>("revenue");
+  ASSERT_EQ(records.size(), 2U);
+  EXPECT_EQ(records[0]["parameters"].Dump(), R"({"ad_unit":"unit","ad_type":"Rewarded","placement":"Key",)"
+                                             R"("ad_source_id":"id","ad_source_instance":"inst","attempt_id":"9",)" +
+                                                 display);
+  EXPECT_EQ(records[1]["network"], "Google AdMob");
+  EXPECT_EQ(records[1]["currency"], "USD");
+  EXPECT_EQ(records[1]["parameters"]["position"], "unspecified");
+  ASSERT_EQ(Events("ad_revenue_paid").size(), 2U);
+  EXPECT_EQ(Events("ad_revenue_paid")[0],
+            R"({"placement":"Key","ad_unit_id":"unit","ad_format":"Rewarded","ad_source":"Net",)"
+            R"("revenue_currency":"EUR","revenue_value":0.5,"attempt_id":9,)" +
+                display);
+}
+
+TEST_F(AdRevenue, RecordsSurviveARestartAndFollowTheNextPaidEventFourAFrame) {
+  faults["consent.update"] = Fault::Silence();
+  Boot();
+  for (int i = 1; i <= 9; ++i) Earn(i);
+  Run(1);
+  EXPECT_EQ(OnDisk(), 9U);
+
+  faults.erase("consent.update");
+  Boot();
+  EXPECT_THAT(Delivered(), IsEmpty());
+  Earn(10);
+  for (const size_t left : {6, 2, 0}) {
+    Step();
+    EXPECT_EQ(OnDisk(), left);
+  }
+  EXPECT_THAT(Delivered(), ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9, 10));
+}
+
+TEST_F(AdRevenue, AFailedSendIsRetriedAfterFiveRealSeconds) {
+  faults["attribution.revenue"] = Fault::Throw("busy").Sparing(1).Times(1);
+  Boot();
+  Time::SetScale(0);
+  for (int i = 1; i <= 3; ++i) Earn(i);
+  Run(4.9);
+  EXPECT_THAT(Delivered(), ElementsAre(1));
+  EXPECT_EQ(Logged("[ZLTracking] Revenue dispatch retained: ClientError"), 1);
+  Run(0.2);
+  EXPECT_THAT(Delivered(), ElementsAre(1, 2, 3));
+}
+
+TEST_F(AdRevenue, ARecordThatCouldNotBeSavedWaitsForTheDisk) {
+  Boot();
+  std::filesystem::create_directory(outbox + ".tmp");
+  Earn(1);
+  Run(1);
+  ExpectLog("[ZLTracking] Ad revenue retained in memory; disk save failed: FileError");
+  EXPECT_THAT(Delivered(), IsEmpty());
+
+  std::filesystem::remove(outbox + ".tmp");
+  Run(5);
+  EXPECT_THAT(Delivered(), ElementsAre(1));
+}
+
+TEST_F(AdRevenue, WhicheverSaveTheAppDiesInEveryRecordIsDelivered) {
+  for (int fatalSave = 1; fatalSave <= 4; ++fatalSave) {
+    AdRevenueJournal disk{{{.revenue = 1}, {.revenue = 2}}};
+    std::set<double> delivered;
+    const auto drain = [&](int savesUntilDeath) {
+      AdRevenueOutbox box(disk, [&](const AdRevenueJournal& journal) {
+        if (--savesUntilDeath == 0) throw std::runtime_error("killed");
+        disk = journal;
+      });
+      while (box.Count() > 0) box.DispatchOne([&](const AdRevenueEntry& entry) { delivered.insert(entry.revenue); });
+    };
+    EXPECT_THROW(drain(fatalSave), std::runtime_error);
+    drain(-1);
+    EXPECT_THAT(delivered, ElementsAre(1, 2)) << fatalSave;
+    EXPECT_THAT(disk.entries, IsEmpty());
+  }
+}
+
+TEST_F(AdRevenue, ADamagedOutboxIsLeftAloneWhileRecordsGoFromMemory) {
+  data.Write(AdRevenueReporter::kFileName, R"({"version":2})");
+  Boot();
+  Earn(1);
+  Step();
+  ExpectLog("[ZLTracking] Ad revenue persistence unavailable: InvalidDataError");
+  EXPECT_THAT(Delivered(), ElementsAre(1));
+  EXPECT_EQ(data.Read(AdRevenueReporter::kFileName), R"({"version":2})");
+}
+
+using Attribution = ServicesTest;
+
+TEST_F(Attribution, RetriesEverMoreSlowlyInitialisesOnceAndNeverLogsTheKey) {
+  SetSettings("TrackingConfig", "{appsFlyerDevKey: s3cret, debugLogs: true}");
+  faults["attribution.start"] = Fault::Throw("s3cret is refused").Times(6);
+  Launch();
+  EXPECT_THAT(CallTimes("attribution.start", 260), ElementsAre(0, 5, 15, 35, 75, 135, 195));
+  EXPECT_TRUE(AppsFlyerManager::Instance()->IsReady());
+  EXPECT_EQ(Calls("attribution.initialize"), 1);
+  EXPECT_EQ(Logged("[ZLTracking] AppsFlyer start failed: <key> is refused; revenue stays queued for retry."), 6);
+  EXPECT_EQ(Logged("s3cret"), 0);
+}
+
+TEST_F(Attribution, WaitsForAWorkingClientAndForConsent) {
+  faults["attribution.initialize"] = Fault::Throw("not yet").Times(1);
+  faults["consent.update"] = Fault::Fail("offline").Times(3);
+  Launch();
+  EXPECT_THAT(CallTimes("attribution.start", 30), ElementsAre(21));
+  EXPECT_EQ(Logged("AppsFlyer init failed: not yet;"), 1);
+  EXPECT_EQ(Logged("UMP consent is not ready: offline;"), 1);
+}
+
+TEST_F(Attribution, WithoutAKeyItStopsForGood) {
+  for (const char* settings : {"", "appsFlyerDevKey: ' '"}) {
+    SetSettings("TrackingConfig", settings);
+    Launch();
+    EXPECT_THAT(CallTimes("attribution.initialize", 10), IsEmpty());
+  }
+  ExpectLog("[ZLTracking] Missing TrackingConfig/dev key. Revenue remains pending.");
+  EXPECT_EQ(Logged("[ZLTracking]"), 2);
+}
+
+}  // namespace
+}  // namespace test
