@@ -1,5 +1,6 @@
 #include "sdk/register.h"
 
+#include "sdk/ads/native/register.h"
 #include "sdk/ads/register_startup.h"
 #include "sdk/core/bootstrap.h"
 #include "sdk/notifications/notification_manager.h"
@@ -12,6 +13,7 @@ void RegisterSdk(engine::Registry& registry) {
   Notifications::RegisterNotifications(registry);
   Tracking::RegisterTracking(registry);
   Ads::RegisterAdStartUp(registry);
+  Ads::RegisterNativeAds(registry);
 }
 
 }  // namespace ZelvoSDK

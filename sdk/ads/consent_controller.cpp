@@ -44,7 +44,7 @@ void GoogleMobileAdsConsentController::BeginAttempt(int attempt) {
   const std::optional<AdConfigList> config = AdConfigList::Load();
   const platform::ConsentRequest request{.underAgeOfConsent = config && config->tagForUnderAgeOfConsent};
   Core::Request<Consent>([&](Consent& consent, Completion answer) { consent.Update(request, std::move(answer)); },
-          Weakly([this, attempt, now](const Failure& error) { OnUpdated(attempt, now, error); }));
+                         Weakly([this, attempt, now](const Failure& error) { OnUpdated(attempt, now, error); }));
 }
 
 void GoogleMobileAdsConsentController::OnUpdated(int attempt, double startedAt, const Failure& error) {

@@ -3,10 +3,12 @@
 
 #include <string>
 
+#include "platform/ad_network.h"
 #include "platform/parameters.h"
 
 namespace ZelvoSDK::Tracking {
 
+using platform::AdSource;
 using platform::ParameterMap;
 using platform::TextMap;
 
@@ -32,11 +34,6 @@ class AdRevenueContext {
 
   std::string placement, position, format, source, screenPosition, displayId;
   int attemptId;
-};
-
-/// Which mediated network served a standard ad. Blank where the ad network does not say.
-struct AdSource {
-  std::string id, name, instanceName;
 };
 
 }  // namespace ZelvoSDK::Tracking

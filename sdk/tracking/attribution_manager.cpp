@@ -40,7 +40,8 @@ void AppsFlyerManager::Init() {
   try {
     if (!sdkConfigured) Configure();
     Ads::ATTManager::RequestTrackingAuthorization(Weakly([this](Ads::ATTStatus) {
-      ConsentController::Instance()->GatherConsent(Weakly([this](const platform::Failure& error) { OnConsent(error); }));
+      ConsentController::Instance()->GatherConsent(
+          Weakly([this](const platform::Failure& error) { OnConsent(error); }));
     }));
   } catch (...) {
     ScheduleRetry("AppsFlyer init failed: " + Core::CaughtMessage());

@@ -77,7 +77,8 @@ void FirebaseManager::OnDependenciesChecked(const Failure& failure, bool availab
 
   isFirebaseReady = true;
   const std::optional<TrackingConfig> config = TrackingConfig::Load();
-  SetAnalyticsCollectionEnabled(pendingAnalyticsCollectionEnabled.value_or(config && config->analyticsEnabledByDefault));
+  SetAnalyticsCollectionEnabled(
+      pendingAnalyticsCollectionEnabled.value_or(config && config->analyticsEnabledByDefault));
   Log::Info("✅ Firebase Initialized Successfully.");
 
   FetchRemoteConfig();

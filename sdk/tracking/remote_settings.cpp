@@ -2,23 +2,18 @@
 
 #include <algorithm>
 
-#include "sdk/ads/ad_manager.h"
 #include "sdk/ads/game_config.h"
 
 namespace ZelvoSDK::Tracking {
 
 platform::Json::Object RemoteSettings::Defaults() {
   const Ads::GameConfig& config = Ads::GameConfig::Get();
-  return {{"IsRetryLoadAds", config.IsRetryLoadAds},
-          {"AdDurationNativeCollapse", config.AdDurationNativeCollapse},
-          {"GameTrialTime", config.GameTrialTime},
-          {"MaxRetryLoadAd", config.MaxRetryLoadAd},
-          {"CountDownTime", config.CountDownTime},
-          {"BannerRefreshTime", config.BannerRefreshTime},
-          {"CloseButtonScale", config.CloseButtonScale()},
-          {"InReview", config.InReview},
-          {"IsRequireInternet", config.IsRequireInternet},
-          {"ShowAdsDrag", config.ShowAdsDrag}};
+  return {
+      {"IsRetryLoadAds", config.IsRetryLoadAds},       {"AdDurationNativeCollapse", config.AdDurationNativeCollapse},
+      {"GameTrialTime", config.GameTrialTime},         {"MaxRetryLoadAd", config.MaxRetryLoadAd},
+      {"CountDownTime", config.CountDownTime},         {"BannerRefreshTime", config.BannerRefreshTime},
+      {"CloseButtonScale", config.CloseButtonScale()}, {"InReview", config.InReview},
+      {"IsRequireInternet", config.IsRequireInternet}, {"ShowAdsDrag", config.ShowAdsDrag}};
 }
 
 void RemoteSettings::Apply(const platform::RemoteConfig& remote) {
@@ -34,10 +29,7 @@ void RemoteSettings::Apply(const platform::RemoteConfig& remote) {
   config.CountDownTime = whole("CountDownTime");
   config.BannerRefreshTime = std::max(whole("BannerRefreshTime"), 0);
 
-  // An ad manager sets the scale from its own table when it is created, so it has to exist first.
-  const auto ads = Ads::AdManager::Instance();
   config.SetCloseButtonScale(static_cast<float>(remote.Number("CloseButtonScale")));
-  if (ads) ads->RefreshInlineRefreshPolicy();
 }
 
 }  // namespace ZelvoSDK::Tracking
