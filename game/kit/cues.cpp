@@ -1,0 +1,99 @@
+#include "game/kit/cues.h"
+
+#include "engine/input/handlers.h"
+#include "engine/input/input.h"
+#include "engine/scene/screen.h"
+#include "engine/ui/canvas.h"
+#include "game/kit/extension_methods.h"
+
+namespace {
+
+constexpr float kSlideSeconds = 1;
+
+/// What a drag from that world point would move.
+ObjectRef DraggableAt(Vec3 point) {
+  for (ObjectRef object = engine::Input::ObjectAt(engine::Screen::ToPixel(point)); object; object = object->Parent()) {
+    if (object->Get<engine::DragHandler>()) return object;
+  }
+  return {};
+}
+
+}  // namespace
+
+void Cue::Describe(Schema<Cue>& schema) {
+  schema.Optional(MEMBER(from), MEMBER(to)).Check([](const Cue& self) -> std::string {
+    return !self.from != !self.to ? "'from' and 'to' go together" : "";
+  });
+}
+
+List<Ref<Cue>> Cue::Showing() {
+  List<Ref<Cue>> showing;
+  for (Cue* cue : Enabled::Get().cues) {
+    if (cue->IsShowing()) showing.emplace_back(cue);
+  }
+  return showing;
+}
+
+bool Cue::IsShowing() const {
+  for (ObjectRef object = Owner(); object; object = object->Parent()) {
+    if (object->visuals.group && object->visuals.group->Alpha() < 0.05F) return false;
+  }
+  return IsRunning() && Owner()->LocalToWorld().IsInvertible();
+}
+
+void Cue::OnEnabled() {
+  Enabled::Get().cues.push_back(this);
+  Slide();
+}
+
+void Cue::OnDisabled() { std::erase(Enabled::Get().cues, this); }
+
+void Cue::Slide() {
+  if (from && to) ExtensionMethods::arrowhandAnim(Owner(), from, to, kSlideSeconds);
+}
+
+void CueReminder::Describe(Schema<CueReminder>& schema) {
+  schema.Required(MEMBER(hand)).Optional(MEMBER(delay)).Methods(MEMBER(Forget));
+}
+
+void CueReminder::Forget() {
+  lastRoute.reset();
+  lastDragged = nullptr;
+  hand->SetActive(false);
+}
+
+void CueReminder::OnFrame() {
+  if (ObjectRef dragged = engine::Input::Dragged()) lastDragged = dragged;
+
+  bool cued = false;
+  for (const Cue* cue : Cue::Enabled::Get().cues) {
+    if (cue->Owner() == hand || !cue->IsShowing()) continue;
+    // A tap that is asked for ends the drag before it.
+    if (!cued || cue->Route()) lastRoute = cue->Route();
+    cued = true;
+    lastDragged = nullptr;
+  }
+
+  if (cued || engine::Input::IsPointerDown()) {
+    idle = 0;
+    hand->SetActive(false);
+  } else if ((idle += Time::Delta()) >= delay) {
+    idle = 0;
+    Remind();
+  }
+}
+
+void CueReminder::Remind() {
+  std::optional<Vec3> start;
+  if (lastRoute && DraggableAt(lastRoute->from)) {
+    start = lastRoute->from;
+  } else if (lastRoute && lastDragged && DraggableAt(lastDragged->Position()) == lastDragged) {
+    start = lastDragged->Position();
+  }
+
+  const bool wasShown = hand->IsActive();
+  hand->SetActive(start.has_value());
+  if (!start || wasShown) return;
+  hand->SetPosition(*start);
+  engine::Tween::Move(hand, lastRoute->to, kSlideSeconds).Eased(engine::Ease::Linear).Looped(engine::Loop::Restart);
+}

@@ -1,0 +1,7 @@
+#include "game/recipes/register.h"
+
+#include "game/recipes/sequencers/register.h"
+
+void RegisterRecipes(engine::Registry& registry) {
+  RegisterSequencers(registry);
+}
