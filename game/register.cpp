@@ -3,9 +3,13 @@
 #include "game/dish/register.h"
 #include "game/kit/register.h"
 #include "game/menu/register.h"
+#include "game/recipes/register.h"
+#include "game/shell/register.h"
 
 void RegisterGame(engine::Registry& registry) {
   RegisterKit(registry);
   RegisterDish(registry);
   RegisterMenu(registry);
+  RegisterShell(registry);
+  RegisterRecipes(registry);
 }

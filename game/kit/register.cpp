@@ -2,6 +2,7 @@
 
 #include "engine/content/registry.h"
 #include "game/kit/contacts.h"
+#include "game/kit/cues.h"
 #include "game/kit/displays.h"
 #include "game/kit/dragging.h"
 #include "game/kit/fade.h"
@@ -12,7 +13,7 @@
 #include "game/kit/reactions.h"
 
 void RegisterKit(Registry& registry) {
-  registry.Add<Fade>();
+  registry.Add<Fade, Cue, CueReminder>();
   registry.Add<ClickObjective, WaitObjective, PlayAnimation, PlayLegacyAnimation, PooringObjective, MoveToObjective,
                ObjectivesGroup, StateChecKObjective, DisableObjective>();
   registry.Add<ProgressiveObjective, KeepAliveProgressObjective, ImprovedProgressiveObjective>();

@@ -2,6 +2,4 @@
 
 #include "game/recipes/sequencers/register.h"
 
-void RegisterRecipes(engine::Registry& registry) {
-  RegisterSequencers(registry);
-}
+void RegisterRecipes(engine::Registry& registry) { RegisterSequencers(registry); }

@@ -24,7 +24,8 @@ void DonutMixing::resetTool() {
   StopIfSet(waterSnd);
   StopIfSet(FlourSnd);
   IngredientSequencer::resetTool();
-  if (cupSprs.HasIndex(curDragID) && cupSprs[curDragID]) SetSprite(TableItems[curDragID], cupSprs[curDragID], 100, true);
+  if (cupSprs.HasIndex(curDragID) && cupSprs[curDragID])
+    SetSprite(TableItems[curDragID], cupSprs[curDragID], 100, true);
 }
 
 void DonutMixing::OnSetDone() {
