@@ -1,7 +1,6 @@
 #include "sdk/core/text.h"
 
-#include <fmt/core.h>
-
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "sdk/ads/ad_manager.h"
 #include "sdk/ads/game_config.h"
 
 namespace ZelvoSDK::Tracking {
@@ -29,7 +30,10 @@ void RemoteSettings::Apply(const platform::RemoteConfig& remote) {
   config.CountDownTime = whole("CountDownTime");
   config.BannerRefreshTime = std::max(whole("BannerRefreshTime"), 0);
 
+  // An ad manager sets the scale from its own table when it is created, so it has to exist first.
+  const auto ads = Ads::AdManager::Instance();
   config.SetCloseButtonScale(static_cast<float>(remote.Number("CloseButtonScale")));
+  if (ads) ads->RefreshInlineRefreshPolicy();
 }
 
 }  // namespace ZelvoSDK::Tracking
