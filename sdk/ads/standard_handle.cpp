@@ -204,9 +204,9 @@ void StandardHandle::ApplyStandardMrecSidePosition() {
 
 void StandardHandle::OnPaid(const platform::AdValue& value) const {
   try {
-    Tracking::AdRevenueReporter::ReportStandard(
-        value.micros / 1e6, value.currencyCode, {.name = GetLoadedNetworkName()}, id, config.key,
-        engine::NameOf(config.standardFormat), attemptId, RevenueContext ? &*RevenueContext : nullptr);
+    Tracking::AdRevenueReporter::ReportStandard(value.micros / 1e6, value.currencyCode, LoadedSource(), id, config.key,
+                                                engine::NameOf(config.standardFormat), attemptId,
+                                                RevenueContext ? &*RevenueContext : nullptr);
   } catch (...) {
     Log::Warning("[HybridAds] Revenue callback: " + Core::CaughtMessage());
   }
