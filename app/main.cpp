@@ -20,7 +20,7 @@ struct Arguments {
   std::string dataFolder = app::DefaultDataFolder();
   std::string scene;
   host::WindowOptions window{kTitle};
-  app::GameOptions game;
+  app::GameOptions game{.platform = {.urlLauncher = "xdg-open"}};
 };
 
 void Declare(CLI::App& cli, Arguments& arguments) {

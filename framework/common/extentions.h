@@ -37,7 +37,7 @@ using EventHandler = std::function<void(const std::any& sender, const T& args)>;
 /// Raises without a sender; with one, it is the Raise of any other callback.
 template <class T>
 void Raise(const EventHandler<T>& eventHandler, const std::type_identity_t<T>& args) {
-  Raise(eventHandler, std::any{}, args);
+  if (eventHandler) eventHandler(std::any{}, args);
 }
 
 }  // namespace EventExtentions

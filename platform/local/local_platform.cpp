@@ -1,13 +1,17 @@
 #include "platform/local/local_platform.h"
 
+#include "engine/content/registry.h"
+#include "platform/clients.h"
 #include "platform/local/ads/local_ads.h"
 #include "platform/local/local_services.h"
+#include "platform/local/local_url_opener.h"
 
 namespace platform::local {
 
 void RegisterLocalPlatform(engine::Registry& registry, const Options& options) {
   RegisterLocalServices(registry, options);
   RegisterLocalAds(registry, options.ads);
+  registry.OnReset([launcher = options.urlLauncher] { Install<UrlOpener, LocalUrlOpener>(launcher); });
 }
 
 }  // namespace platform::local
