@@ -1,0 +1,93 @@
+#include "engine/animation/animator.h"
+#include "engine/ui/scroll_view.h"
+#include "game/kit/displays.h"
+#include "tests/game/kit/kit_fixture.h"
+
+namespace test {
+namespace {
+
+using BehavioursTest = KitTest;
+
+TEST_F(BehavioursTest, ArrowsPushAScrollViewOffEitherEnd) {
+  Open(R"(
+- {name: View, size: 400, ScrollView: {content: Row, vertical: false}, ApplyScrollForce: {}, children: [{name: Row, size: [2000, 400]}]})");
+  const auto view = Find<engine::ScrollView>("View");
+  view->SetHorizontalPosition(1);
+  Call("View", "ScrollLeft");
+  Run(1);
+  EXPECT_LT(view->NormalizedPosition().x, 0.9F);
+
+  view->StopMovement();
+  view->SetHorizontalPosition(0);
+  Call("View", "ScrollRight");
+  Run(1);
+  EXPECT_GT(view->NormalizedPosition().x, 0.1F);
+}
+
+TEST_F(BehavioursTest, PanelsBounceToTheirOwnScaleAndTraysPickTheirSide) {
+  Open(R"(
+- {name: Panel, active: false, scale: 1.5, Bounce: {}}
+- {name: Tray, Tray: {_right: true}, Animator: {states: {in2: {length: 1}, out2: {length: 1}}}})");
+  Call("Panel", "BounceIn");
+  EXPECT_THAT(Vec2(Find("Panel")->LocalScale()), IsAt(0, 0));
+  Run(2);
+  EXPECT_THAT(Vec2(Find("Panel")->LocalScale()), IsAt(1.5, 1.5));
+
+  EXPECT_FALSE(Shown("Tray"));
+  Call("Tray", "Show");
+  EXPECT_EQ(Find<engine::Animator>("Tray")->CurrentState(), "in2");
+  Call("Tray", "Hide");
+  EXPECT_EQ(Find<engine::Animator>("Tray")->CurrentState(), "out2");
+  EXPECT_TRUE(Shown("Tray"));
+}
+
+TEST_F(BehavioursTest, SpritesSwitchToggleAndCycle) {
+  Open(R"(
+- {name: Straw, Image: {}, SwitchSprite: {image: self}}
+- {name: Slides, Image: {}, DemoProject: {Img: self, ImgSpr: [pantry/egg, pantry/salt]}})");
+  for (const bool shown : {true, false, true}) {
+    Call("Straw", "ChangeImage", Food("cherry"));
+    EXPECT_EQ(Shown("Straw"), shown);
+  }
+  EXPECT_EQ(Find("Straw")->Size(), Food("cherry")->size);
+
+  for (const char* slide : {"salt", "egg", "salt"}) {
+    Call("Slides", "ChangePic");
+    EXPECT_EQ(SpriteOf("Slides"), Food(slide));
+  }
+}
+
+TEST_F(BehavioursTest, AGlintsTimeWrapsAboveItsMinimum) {
+  Open("- {sprite: pantry/egg, children: [{name: Glint, Shine: {}, BlingShaderAnim: {Mat: self, Min: 0.5}}]}");
+  Run(1.25);
+  EXPECT_NEAR(Find<engine::Shine>("Glint")->time, 0.75, 0.05);
+}
+
+TEST_F(BehavioursTest, OnlyTheFirstCelebrationSurvives) {
+  const std::string scene = R"(
+- {name: Flowers, tag: Respawn, FlowerParticle: {FlowerP: Petals}, children: [{name: Petals, Particles: {burst: 5}}]})";
+  Open(scene);
+  const ObjectRef first = Find("Flowers");
+  Open(scene, "Later");
+  EXPECT_THAT(Object::FindAllWithTag("Respawn"), testing::ElementsAre(first));
+  EXPECT_FALSE(Shown("Petals"));
+  first->Send("PlayFlowerParticle");
+  EXPECT_TRUE(Find<engine::Particles>("Petals")->IsPlaying());
+}
+
+TEST_F(BehavioursTest, WhatIsSwipedOffTheDishIsThrownAwayExceptTheDummy) {
+  Open(R"(
+- {name: Dish, size: 400, BoxTrigger: {}}
+- {name: Items, children: [
+    {name: Items Dummy, at: [-100, 0], size: 50, BoxTrigger: {}, SwipeObject: {}, Draggable: {Drag: [self.OnDrag]}},
+    {name: Berry, at: [100, 0], size: 50, BoxTrigger: {}, SwipeObject: {}, Draggable: {Drag: [self.OnDrag2]}}]})");
+  Drag("Berry", Vec2(100, 100));
+  EXPECT_THAT(At("Berry"), IsAt(100, 100));
+  Drag("Berry", Vec2(500, 0));
+  Drag("Items Dummy", Vec2(-500, 0));
+  EXPECT_EQ(Find("Items")->ChildCount(), 1);
+  EXPECT_THAT(At("Items Dummy"), IsAt(-500, 0));
+}
+
+}  // namespace
+}  // namespace test
