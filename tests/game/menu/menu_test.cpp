@@ -112,8 +112,8 @@ TEST_F(MenuTest, RebuildersShowTheChildsChoices) {
             "LoadFishsticks: {_sauceImage: A, _lemonImage: B}", "0100", "-l--"},
            {"AddToPokebowl: {}", "self.AddImage(pantry/egg)",
             "LoadPokebowl: {prefab: Prefab, container: self, image: A}", "0000", "e---"},
-           {"sprite: pantry/cream, PumkinPie: {Decoration: self}", "self.Save", "LoadPumkinPie: {Decoration: A}", "0000",
-            "c---"},
+           {"sprite: pantry/cream, PumkinPie: {Decoration: self}", "self.Save", "LoadPumkinPie: {Decoration: A}",
+            "0000", "c---"},
            {"Image: {}, PancakeSaus: {_fadeInSpeed: 1}", "self.Selection(pantry/syrup)",
             "LoadPancakes: {_prefab: Prefab, _container: self, _saus: D}", "0000", "---s"},
        }) {
