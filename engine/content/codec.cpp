@@ -124,7 +124,7 @@ void Codec<TemplateName>::Read(const Node& node, TemplateName& out, Reader& read
   const Library& library = Library::Get();
   const std::vector<std::string> files = library.TemplateFiles(out);
   if (files.empty()) node.FailUnknown("template", out, library.Stems("Templates/", ".yaml"));
-  reader.Mention("template", files.front());
+  reader.Mention("instance", out);
 }
 
 namespace detail {

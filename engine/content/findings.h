@@ -10,7 +10,9 @@ namespace engine {
 
 struct Findings {
   struct Mention {
-    std::string kind;  ///< "sprite", "sound", "scene", "template" (by its file) or "component".
+    /// "sprite", "sound", "scene", "component", "template" (by its file), or "instance": a template, by its name, that
+    /// is instantiated at run time.
+    std::string kind;
     std::string name;
     auto operator<=>(const Mention&) const = default;
   };

@@ -28,6 +28,11 @@ class Registry {
     settings.push_back({std::move(name), &TypeOf<T>(), [] { return std::shared_ptr<void>(std::make_shared<T>()); }});
   }
 
+  /// Content that only code names, so that the content check reads it and counts it as used.
+  void UsesTemplate(std::string_view name) { uses.emplace_back("instance", name); }
+  void UsesSprite(std::string_view name) { uses.emplace_back("sprite", name); }
+  void UsesScene(std::string_view name) { uses.emplace_back("scene", name); }
+
   /// The two waves that run before the first scene: all resets, then all bootstraps, each in order of registration.
   void OnReset(std::function<void()> hook) { resetHooks.push_back(std::move(hook)); }
   void OnBootstrap(std::function<void()> hook) { bootstrapHooks.push_back(std::move(hook)); }
@@ -45,6 +50,8 @@ class Registry {
     std::shared_ptr<void> (*create)();
   };
   const std::vector<SettingsFile>& Settings() const { return settings; }
+  /// Kinds and names, as in Findings::Mention.
+  const std::vector<std::pair<std::string, std::string>>& Uses() const { return uses; }
 
  private:
   friend class App;
@@ -52,6 +59,7 @@ class Registry {
 
   std::vector<std::pair<std::string, const TypeInfo*>> components;  ///< Sorted by name.
   std::vector<SettingsFile> settings;
+  std::vector<std::pair<std::string, std::string>> uses;
   std::vector<std::function<void()>> resetHooks, bootstrapHooks;
 };
 
