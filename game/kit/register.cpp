@@ -1,6 +1,7 @@
 #include "game/kit/register.h"
 
 #include "engine/content/registry.h"
+#include "game/kit/choice.h"
 #include "game/kit/contacts.h"
 #include "game/kit/cues.h"
 #include "game/kit/displays.h"
@@ -13,7 +14,7 @@
 #include "game/kit/reactions.h"
 
 void RegisterKit(Registry& registry) {
-  registry.Add<Fade, Cue, CueReminder>();
+  registry.Add<Fade, Cue, CueReminder, Choice, Movable>();
   registry.Add<ClickObjective, WaitObjective, PlayAnimation, PlayLegacyAnimation, PooringObjective, MoveToObjective,
                ObjectivesGroup, StateChecKObjective, DisableObjective>();
   registry.Add<ProgressiveObjective, KeepAliveProgressObjective, ImprovedProgressiveObjective>();

@@ -1,0 +1,80 @@
+#include "game/kit/choice.h"
+
+#include "engine/animation/tween.h"
+#include "engine/core/random.h"
+#include "engine/ui/canvas.h"
+#include "game/kit/pointer.h"
+
+namespace {
+
+/// How far beside the dish a drop still counts, in world units.
+constexpr float kForgiveness = 1.5F;
+constexpr int kCarriedOrder = 10;
+
+/// `point`, or where the way from it to the middle enters the area's ellipse.
+Vec3 Inside(const Object& area, Vec2 point) {
+  const engine::Rect bounds = area.WorldBounds();
+  const Vec2 offset = point - bounds.Centre();
+  const float reach = engine::Distance2D(offset / (bounds.Size() / 2.F), {});
+  return {reach > 1 ? bounds.Centre() + offset / reach : point, 0};
+}
+
+/// The one of a few random places in the area that is farthest from what lies there already.
+Vec3 FreePlace(const Object& area, const ObjectRef& container) {
+  constexpr int kTries = 8;
+  engine::Random& random = engine::Random::Get();
+  const engine::Rect bounds = area.WorldBounds();
+  Vec3 best;
+  float mostRoom = -1;
+  for (int i = 0; i < kTries; ++i) {
+    const float angle = random.Float(0, 2 * engine::kPi), reach = std::sqrt(random.Float()) / 2;
+    const Vec3 place{bounds.Centre() + Vec2{std::cos(angle), std::sin(angle)} * bounds.Size() * reach, 0};
+    float room = bounds.width;
+    for (const ObjectRef& other : container ? container->Children() : List<ObjectRef>{}) {
+      room = std::min(room, engine::Distance2D(place, other->Position()));
+    }
+    if (room > mostRoom) std::tie(best, mostRoom) = std::pair(place, room);
+  }
+  return best;
+}
+
+}  // namespace
+
+void Choice::Describe(Schema<Choice>& schema) {
+  schema.Required(MEMBER(area)).Optional(MEMBER(container), MEMBER(most), MEMBER(Picked), MEMBER(Chosen));
+}
+
+void Choice::OnBeginDrag(const engine::PointerEvent&) {
+  home = Owner()->LocalPosition();
+  Owner()->GetOrAdd<engine::Canvas>()->sortingOrder = kCarriedOrder;
+  Picked.Invoke();
+}
+
+void Choice::OnDrag(const engine::PointerEvent&) { Owner()->SetPosition(PointerOnStage()); }
+
+void Choice::OnEndDrag(const engine::PointerEvent&) {
+  const Vec3 dropped = Owner()->Position(), place = Inside(*area, dropped);
+  Owner()->SetLocalPosition(home);
+  Owner()->GetOrAdd<engine::Canvas>()->sortingOrder = 0;
+  if (engine::Distance2D(dropped, place) < kForgiveness) Choose(place);
+}
+
+void Choice::OnPointerClick(const engine::PointerEvent&) { Choose(FreePlace(*area, container)); }
+
+void Choice::Choose(Vec3 place) {
+  const int before = container ? container->ChildCount() : 0;
+  if (before >= most) return;
+  Chosen.Invoke();
+  if (!container || container->ChildCount() == before) return;
+
+  const ObjectRef added = container->Child(before);
+  added->SetPosition(place);
+  added->Send("Moved");
+  const Vec3 scale = added->LocalScale();
+  added->SetLocalScale(scale * 0.3F);
+  engine::Tween::Scale(added, scale, 0.3F).Eased(engine::Ease::OutBack);
+}
+
+void Movable::Describe(Schema<Movable>& schema) { schema.Required(MEMBER(area)).Optional(MEMBER(Dropped)); }
+
+void Movable::OnDrag(const engine::PointerEvent&) { Owner()->SetPosition(Inside(*area, PointerOnStage())); }
