@@ -207,6 +207,8 @@ void HybridAdRuntime::ScheduleRetry(State& state) {
 
 void HybridAdRuntime::OnNativeEvent(State& state, Ticket ticket, NativeAdEvent event) {
   if (ticket != state.CurrentTicket()) return;
+  // Instances that go down with the façade report it before DestroyAll runs, and must not be replaced.
+  if (!runtimeRoot->IsActiveInHierarchy()) return;
   const bool isBanner = state.Is(AdPlacementFormat::Banner);
   switch (event) {
     using enum NativeAdEvent;
