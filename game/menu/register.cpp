@@ -3,7 +3,9 @@
 #include "engine/content/registry.h"
 #include "game/menu/badges.h"
 #include "game/menu/book.h"
+#include "game/menu/finished_recipes.h"
 #include "game/menu/rebuilders.h"
+#include "game/menu/recipe_shelf.h"
 #include "game/menu/tiles.h"
 
 void RegisterMenu(Registry& registry) {
@@ -16,4 +18,5 @@ void RegisterMenu(Registry& registry) {
                LoadPumkinPie, LoadSpaghetti, LoadTacos, LoadWaffles>();
   registry.Add<Mold, BonbonsDecorationsHelper, ShowOmeletteToppings>();
   registry.Add<CookingNew, NewRecipe, MyMenuControl, Book, ShowGuide>();
+  registry.Add<FinishedTile, RecipeFinish, RecipeShelf>();
 }

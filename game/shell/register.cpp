@@ -3,4 +3,6 @@
 #include "engine/content/registry.h"
 #include "game/shell/load_scene.h"
 
-void RegisterShell(Registry& registry) { registry.Add<LoadScene>(); }
+void RegisterShell(Registry& registry) {
+  registry.Add<LoadScene, LoadSceneBase, LoadSelectionScreen, MoveToGameScene>();
+}

@@ -1,0 +1,62 @@
+#include "game/menu/recipe_shelf.h"
+
+#include <algorithm>
+
+#include "engine/ui/layout.h"
+
+namespace {
+
+/// The share of the remaining way that a turn covers in one frame.
+constexpr float kGlide = 0.16F;
+/// So near an end, its arrow has nothing more to show.
+constexpr float kEndZone = 20;
+
+struct Bookmark : RunState<Bookmark> {
+  float offset = 0;
+};
+
+}  // namespace
+
+void RecipeShelf::Describe(Schema<RecipeShelf>& schema) {
+  schema.Required(MEMBER(backArrow), MEMBER(forwardArrow))
+      .Needs<engine::ScrollView>()
+      .Methods(MEMBER(Forward), MEMBER(Back));
+}
+
+void RecipeShelf::OnCreated() {
+  view = Sibling<engine::ScrollView>();
+  view->content->Get<engine::Layout>()->Arrange();
+  SetOffset(Bookmark::Get().offset);
+  ShowArrows();
+}
+
+void RecipeShelf::OnFrame() {
+  if (view->IsDragging()) goal.reset();
+  if (goal) {
+    const bool arrived = std::abs(*goal - Offset()) < 1 || *goal > Length();
+    SetOffset(arrived ? *goal : std::lerp(Offset(), *goal, kGlide));
+    if (arrived) goal.reset();
+  }
+  Bookmark::Get().offset = Offset();
+  ShowArrows();
+}
+
+void RecipeShelf::Turn(float direction) {
+  const auto row = view->content->Get<engine::Layout>();
+  const float pitch = view->content->Child(0)->Size().x + row->spacing.x;
+  const float room = Owner()->Size().x - 2 * row->padding.x + row->spacing.x;
+  const float cardsInView = std::max(1.F, std::floor(room / pitch));
+  const float firstCard = std::round(goal.value_or(Offset()) / pitch);
+  goal = std::clamp((firstCard + direction * cardsInView) * pitch, 0.F, Length());
+}
+
+void RecipeShelf::ShowArrows() {
+  backArrow->SetActive(Offset() > kEndZone);
+  forwardArrow->SetActive(Offset() < Length() - kEndZone);
+}
+
+float RecipeShelf::Length() const { return std::max(0.F, view->content->Size().x - Owner()->Size().x); }
+
+void RecipeShelf::SetOffset(float offset) {
+  view->SetHorizontalPosition(Length() > 0 ? std::clamp(offset / Length(), 0.F, 1.F) : 0);
+}

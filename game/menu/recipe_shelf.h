@@ -1,0 +1,33 @@
+// The menu's row of cards: its arrows turn it by a screenful, and it reopens where it was left.
+#pragma once
+
+#include <optional>
+
+#include "engine/prelude.h"
+#include "engine/ui/scroll_view.h"
+
+/// Sits beside a ScrollView whose content is a RowLayout of equal cards.
+class RecipeShelf : public Component {
+ public:
+  static void Describe(Schema<RecipeShelf>& schema);
+
+  void Forward() { Turn(1); }
+  void Back() { Turn(-1); }
+
+ private:
+  void OnCreated() override;
+  void OnFrame() override;
+
+  void Turn(float direction);
+  void ShowArrows();
+
+  // In stage units from the start of the row.
+  float Length() const;
+  float Offset() const { return view->NormalizedPosition().x * Length(); }
+  void SetOffset(float offset);
+
+  ObjectRef backArrow, forwardArrow;  ///< Each is hidden at its end.
+
+  Ref<engine::ScrollView> view;
+  std::optional<float> goal;
+};
