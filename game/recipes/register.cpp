@@ -1,5 +1,9 @@
 #include "game/recipes/register.h"
 
+#include "game/recipes/frying/register.h"
 #include "game/recipes/sequencers/register.h"
 
-void RegisterRecipes(engine::Registry& registry) { RegisterSequencers(registry); }
+void RegisterRecipes(engine::Registry& registry) {
+  RegisterSequencers(registry);
+  RegisterFrying(registry);
+}
