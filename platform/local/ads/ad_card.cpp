@@ -40,7 +40,7 @@ Rect KeptInBand(Rect rect) {
 }  // namespace
 
 void AdCard::Describe(Schema<AdCard>& schema) {
-  schema.Required(MEMBER(content), MEMBER(face), MEMBER(title), MEMBER(closeButton), MEMBER(closePicture))
+  schema.Required(MEMBER(content), MEMBER(face), MEMBER(title), MEMBER(closeButton), MEMBER(closePicture)).Required(MEMBER(earlyPicture))
       .Optional(MEMBER(largestScale), MEMBER(rewardRow), MEMBER(rewardBar), MEMBER(untilRewarded))
       .Optional(MEMBER(onceRewarded), MEMBER(hand), MEMBER(caption))
       .Methods(MEMBER(Click), MEMBER(Close));
@@ -116,11 +116,11 @@ void AdCard::Place() {
 void AdCard::ShowCloseButton() {
   closeButton->Owner()->SetActive(Time::Reached(age, options.showCloseAfter));
   closeButton->SetInteractable(CanClose());
-  // Small and pale while a tap would be too early; once it is time, a full-screen card's button beckons.
+  // Small and grey while a tap would be too early; once it is time, a full-screen card's button beckons.
   const bool due = CanClose() && !IsRewardPending();
   const float pulse = due && IsFullScreen(options.kind) ? 1.16F + 0.09F * std::sin(age * 7) : 1;
-  closePicture->SetAlpha(due ? 1 : 0.45F);
-  closePicture->Owner()->SetLocalScale(options.closeScale * (due ? pulse : 0.7F));
+  earlyPicture->SetActive(!due);
+  closePicture->SetLocalScale(options.closeScale * (due ? pulse : 0.7F));
 }
 
 void AdCard::ShowReward() {

@@ -59,7 +59,7 @@ class AdCard : public Component {
   float largestScale = 1;
   Ref<engine::Graphic> face, title;
   Ref<engine::Button> closeButton;
-  Ref<engine::Graphic> closePicture;
+  ObjectRef closePicture, earlyPicture;
   // A full-screen card's reward: its row, the bar in that, and what shows only before or only after it is given.
   ObjectRef rewardRow, rewardBar;
   List<ObjectRef> untilRewarded, onceRewarded;
