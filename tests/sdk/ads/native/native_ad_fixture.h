@@ -72,7 +72,7 @@ class NativeAdTest : public test::AppTest {
   using Events = std::vector<NativeAdEvent>;
 
   NativeAdTest() {
-    platform::local::RegisterLocalPlatform(registry, {.ads = platform::local::AdMode::All});
+    platform::local::RegisterLocalPlatform(registry);
     RegisterNativeAds(registry);
     registry.OnReset([this] {
       if (recording) plugin = &platform::Install<platform::NativeAdPlugin, RecordingPlugin>();

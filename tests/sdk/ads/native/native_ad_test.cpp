@@ -149,6 +149,7 @@ TEST_P(NativeFormatTest, TheSharedCloseButtonScaleAndTheThemeReachThePlugIn) {
 TEST_P(NativeFormatTest, PlacedInASceneItRunsByItselfOnTheLocalPlugIn) {
   using platform::local::LocalAds;
   recording = false;
+  registry.OnReset([] { LocalAds::Get().mode = platform::local::AdMode::All; });
   Open(fmt::format("- {}: {{placementName: Ad, androidAdUnitIds: [a]}}", GetParam().type));
   Run(6);
   const auto ad = Find<NativeAd>("Ad");
