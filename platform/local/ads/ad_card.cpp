@@ -40,7 +40,8 @@ Rect KeptInBand(Rect rect) {
 }  // namespace
 
 void AdCard::Describe(Schema<AdCard>& schema) {
-  schema.Required(MEMBER(content), MEMBER(face), MEMBER(title), MEMBER(closeButton), MEMBER(closePicture)).Required(MEMBER(earlyPicture))
+  schema.Required(MEMBER(content), MEMBER(face), MEMBER(title), MEMBER(closeButton), MEMBER(closePicture))
+      .Required(MEMBER(earlyPicture))
       .Optional(MEMBER(largestScale), MEMBER(rewardRow), MEMBER(rewardBar), MEMBER(untilRewarded))
       .Optional(MEMBER(onceRewarded), MEMBER(hand), MEMBER(caption))
       .Methods(MEMBER(Click), MEMBER(Close));

@@ -72,6 +72,8 @@ class NativeAdTest : public test::AppTest {
   using Events = std::vector<NativeAdEvent>;
 
   NativeAdTest() {
+    // Analytics wakes the ad manager, which must not bring ads of its own.
+    options.contentOverrides["Settings/AdConfigList.yaml"] = "placements: []";
     platform::local::RegisterLocalPlatform(registry);
     RegisterNativeAds(registry);
     registry.OnReset([this] {

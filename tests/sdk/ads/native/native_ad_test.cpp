@@ -114,11 +114,11 @@ TEST_P(NativeFormatTest, APaidEventFallsBackOnWhatTheAdKnows) {
   EXPECT_THAT(Sent("ad_revenue_paid", "ad_format"), ElementsAre(GetParam().word, "Custom"));
   EXPECT_EQ(Logged("OnAdPaid parse"), 1);
 
-  // Attribution has not started, so both records wait in the outbox.
-  std::string outbox;
-  EXPECT_FALSE(engine::Files::Read(engine::Lifetime::DataFolder() + "/zl-ad-revenue-v1.json", outbox, 1 << 20));
+  Run(3);
+  std::string attributed;
+  EXPECT_FALSE(engine::Files::Read(engine::Lifetime::DataFolder() + "/attribution.jsonl", attributed, 1 << 20));
   for (const char* part : {"5001.234567", "EUR", "adapter_class", "display_id"}) {
-    EXPECT_THAT(outbox, testing::HasSubstr(part));
+    EXPECT_THAT(attributed, testing::HasSubstr(part));
   }
 }
 
