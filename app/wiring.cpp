@@ -1,5 +1,6 @@
 #include "app/wiring.h"
 
+#include "framework/common/promotion.h"
 #include "framework/register.h"
 #include "game/register.h"
 #include "sdk/register.h"
@@ -12,6 +13,7 @@ engine::Registry MakeRegistry(const GameOptions& options) {
   platform::local::RegisterLocalPlatform(registry, options.platform);
   ZelvoSDK::RegisterSdk(registry);
   Kestrova::RegisterFramework(registry);
+  Kestrova::Common::UsePromotionServer(registry, options.promoServer);
   RegisterGame(registry);
   return registry;
 }
