@@ -66,7 +66,7 @@ void Builder::CreateObject(const Node& node, Object& parent) {
 
 void Builder::ReadKey(const Node& entry, Object& object) {
   const std::string& key = entry.key;
-  if (std::isupper(static_cast<unsigned char>(key[0]))) {
+  if (std::isupper(static_cast<unsigned char>(key[0])) || Registry::Get().Find(key)) {
     AttachComponent(entry, object);
   } else if (key == "name") {
     object.name = Read<std::string>(entry);

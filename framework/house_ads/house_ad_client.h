@@ -68,7 +68,6 @@ class HouseAdClient : public Component {
   std::unique_ptr<engine::Sprite> bannerimg;
   RoutineHandle walk;
   std::optional<int> unfinishedWalk;
-
 };
 
 }  // namespace Kestrova::HouseAds

@@ -42,7 +42,8 @@ Routine kt_moregames::Walk(int start) {
   const int64_t minutes = ReadNumber(ad->Child("showtimeout").Text());
   Routine show = ShowAd(*ad, instImage);
   co_await show;
-  engine::Prefs::SetInt("ktinstshowtimeout", static_cast<int32_t>(static_cast<int64_t>(Time::WallNow()) + minutes * 60));
+  engine::Prefs::SetInt("ktinstshowtimeout",
+                        static_cast<int32_t>(static_cast<int64_t>(Time::WallNow()) + minutes * 60));
   OnAdShown.Invoke();
 }
 

@@ -14,7 +14,8 @@ constexpr float kSpinnerFadeSeconds = 1;
 
 void FadeAway(const ObjectRef& spinner) {
   const Ref<engine::CanvasGroup> group = spinner->GetOrAdd<engine::CanvasGroup>();
-  engine::Tween::Value(spinner, group->Alpha(), 0, kSpinnerFadeSeconds, [group](float alpha) { group->SetAlpha(alpha); })
+  engine::Tween::Value(spinner, group->Alpha(), 0, kSpinnerFadeSeconds,
+                       [group](float alpha) { group->SetAlpha(alpha); })
       .InRealTime()
       .Then([spinner] { spinner->Destroy(); });
 }

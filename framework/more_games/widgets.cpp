@@ -17,16 +17,11 @@ void TweenIn::OnEnabled() {
 
 Vec2 TweenIn::StartOffset() const {
   switch (direction) {
-    case TweenDirection::Left:
-      return {-From, 0};
-    case TweenDirection::Right:
-      return {From, 0};
-    case TweenDirection::Up:
-      return {0, -From};
-    case TweenDirection::Down:
-      return {0, From};
-    default:
-      return {0, 0};
+    case TweenDirection::Left: return {-From, 0};
+    case TweenDirection::Right: return {From, 0};
+    case TweenDirection::Up: return {0, -From};
+    case TweenDirection::Down: return {0, From};
+    default: return {0, 0};
   }
 }
 

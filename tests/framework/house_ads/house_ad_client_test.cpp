@@ -129,10 +129,9 @@ TEST_F(HouseAdTest, ABadReplyOrPictureShowsNothingAndDoesNotPause) {
   };
 
   expectBothToFail();  // Not found.
-  for (const std::string& body :
-       {std::string("Sorry"), "<ads>" + Ad() + "</ads>", Ad({{"link", "-"}}), Ad({{"packed", "-"}}),
-        Ad({{"image", server.Url("/text.png")}}), Ad({{"image", server.Url("/missing.png")}}),
-        Ad({{"image", "file:///dev/zero"}})}) {
+  for (const std::string& body : {std::string("Sorry"), "<ads>" + Ad() + "</ads>", Ad({{"link", "-"}}),
+                                  Ad({{"packed", "-"}}), Ad({{"image", server.Url("/text.png")}}),
+                                  Ad({{"image", server.Url("/missing.png")}}), Ad({{"image", "file:///dev/zero"}})}) {
     SCOPED_TRACE(body);
     server.Serve("/loadbanner", body);
     retry();
