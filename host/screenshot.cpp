@@ -38,8 +38,10 @@ engine::Pixels Screenshot::Take(const engine::DrawList& list, engine::Vec2 size)
   return std::move(*pixels);
 }
 
-void Screenshot::Save(const std::string& path) {
-  const std::string png = Pictures().EncodePng(Take());
+void Screenshot::Save(const std::string& path) { SavePng(Take(), path); }
+
+void SavePng(const engine::Pixels& pixels, const std::string& path) {
+  const std::string png = Pictures().EncodePng(pixels);
   if (png.empty()) ThrowSdlError("Cannot encode " + path);
   if (const std::error_code error = engine::Files::Write(path, png)) {
     throw std::runtime_error("Cannot write " + path + ": " + error.message());

@@ -26,4 +26,7 @@ class Screenshot {
   std::unique_ptr<Device> device;
 };
 
+/// Throws a std::runtime_error that says why it could not.
+void SavePng(const engine::Pixels& pixels, const std::string& path);
+
 }  // namespace host

@@ -1,10 +1,12 @@
 // simmora-tool: checks the content, draws it and plays it. docs/tool.md describes the commands.
 
 #include <CLI/CLI.hpp>
+#include <filesystem>
 #include <iostream>
 
 #include "app/setup.h"
 #include "app/wiring.h"
+#include "tools/tool/autoplay.h"
 #include "tools/tool/catalogue.h"
 #include "tools/tool/check.h"
 #include "tools/tool/pictures.h"
@@ -14,10 +16,11 @@ namespace {
 constexpr int kFailed = 1, kBadArguments = 2;
 
 struct Arguments {
-  std::string subject, output, content, size = "1280x720", ads = "rewarded", dataFolder;
+  std::string subject, output, content, size = "1280x720", ads = "rewarded", dataFolder, shots;
   uint64_t seed = 1;
   double after = 0;
-  bool strict = false;
+  float clumsy = tool::AutoplayOptions{}.clumsy;
+  bool strict = false, log = false;
 };
 
 tool::Game MakeGame(const Arguments& arguments) {
@@ -26,6 +29,7 @@ tool::Game MakeGame(const Arguments& arguments) {
   game.options.dataFolder = arguments.dataFolder;
   game.options.seed = arguments.seed;
   game.options.screen.size = app::ParseSize(arguments.size).value();
+  if (arguments.log) game.options.logSink = [](const engine::LogEntry& entry) { std::cerr << entry.message << '\n'; };
   return game;
 }
 
@@ -62,6 +66,54 @@ bool Shot(const Arguments& arguments) {
 bool Sheet(const Arguments& arguments) {
   tool::ShootSheet(MakeGame(arguments), arguments.subject, arguments.output);
   return true;
+}
+
+/// Beside the program, unless there is a folder for pictures.
+std::string FailurePicture(const Arguments& arguments, const std::string& name) {
+  const std::filesystem::path build = std::filesystem::path(app::FindContent().bakedFolder).parent_path();
+  const std::filesystem::path folder =
+      arguments.shots.empty() ? build / "failures" : std::filesystem::path(arguments.shots);
+  return folder / fmt::format("{}-failure-{}.png", name, arguments.seed);
+}
+
+/// `command` is what replays the run, but for the options that both players have.
+bool Report(const Arguments& arguments, const std::string& name, const tool::Verdict& verdict, std::string command) {
+  const bool passed = verdict.failure.empty();
+  std::cout << fmt::format("{}: {}, {}\n", name, passed ? "ok" : "FAILED", verdict.summary);
+  if (!passed) {
+    if (!arguments.dataFolder.empty()) command += fmt::format(" --data-dir '{}'", arguments.dataFolder);
+    std::cout << fmt::format("  in {}: {}\n", verdict.scene, verdict.failure)
+              << fmt::format("  replay: simmora-tool {} --seed {} --ads {}\n", command, arguments.seed, arguments.ads);
+    if (!verdict.picture.empty()) std::cout << "  picture: " << verdict.picture << '\n';
+  }
+  std::cout.flush();
+  return passed;
+}
+
+bool Autoplay(const Arguments& arguments) {
+  std::vector<std::string> recipes = Names(arguments, tool::RecipeIds);
+  if (arguments.subject != "all") {
+    tool::RequireKnown("recipe", arguments.subject, recipes);
+    recipes = {arguments.subject};
+  }
+  bool passed = true;
+  for (const std::string& recipe : recipes) {
+    const tool::Verdict verdict = tool::Autoplay(
+        MakeGame(arguments), recipe, {arguments.clumsy, arguments.shots, FailurePicture(arguments, recipe)});
+    passed &= Report(arguments, recipe, verdict,
+                     fmt::format("autoplay {} --clumsy {} --size {}", recipe, arguments.clumsy, arguments.size));
+  }
+  return passed;
+}
+
+void AddPlayerOptions(CLI::App& command, Arguments& arguments) {
+  command.add_option("--seed", arguments.seed, "The same seed gives the same run (1)")->option_text("N");
+  command.add_option("--ads", arguments.ads, "rewarded (default), all, flaky or none")
+      ->check(CLI::IsMember(app::AdModes()))
+      ->option_text("MODE");
+  command.add_option("--data-dir", arguments.dataFolder, "Keep the game's data here, not in a fresh folder")
+      ->option_text("DIR");
+  command.add_flag("--log", arguments.log, "Print the game's log");
 }
 
 void AddSize(CLI::App& command, Arguments& arguments) {
@@ -102,6 +154,15 @@ void Declare(CLI::App& cli, Arguments& arguments, bool& succeeded) {
   CLI::App& sheet = add("sheet", "Draw every sprite of a sheet, labelled", Sheet);
   sheet.add_option("sheet", arguments.subject)->required();
   AddOutput(sheet, arguments);
+
+  CLI::App& autoplay = add("autoplay", "Have a small child play a recipe, or all", Autoplay);
+  autoplay.add_option("recipe", arguments.subject)->required();
+  AddPlayerOptions(autoplay, arguments);
+  AddSize(autoplay, arguments);
+  autoplay.add_option("--clumsy", arguments.clumsy, "The share of gestures that are random (0.3)")
+      ->check(CLI::Range(0.0, 1.0))
+      ->option_text("SHARE");
+  autoplay.add_option("--shots", arguments.shots, "Save pictures of each scene, and an overview")->option_text("DIR");
 }
 
 }  // namespace

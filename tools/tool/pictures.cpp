@@ -11,7 +11,7 @@
 namespace tool {
 namespace {
 
-constexpr float kGap = 8, kLabelHeight = 28;
+constexpr float kPageWidth = 1920, kGap = 8, kLabelHeight = 28;
 /// Neither white nor dark, so that both outlines and white things show.
 constexpr Color kMat = Color::Hex(0xC9DCD6);
 constexpr Color kInk = Color::Hex(0x3A221B);
@@ -73,11 +73,12 @@ void ShootSheet(Game game, const std::string& sheet, const std::string& file) {
     cells.push_back({sprite.get(), fmt::format("{}  {:g}x{:g}", name, sprite->size.x, sprite->size.y)});
   }
   if (cells.empty()) throw std::runtime_error(fmt::format("The sheet '{}' has no baked sprites", sheet));
-  constexpr float kPageWidth = 1920;
   const int columns = std::clamp(static_cast<int>(std::ceil(std::sqrt(cells.size()))), 4, 9);
-  const float width = std::floor(kPageWidth / columns - kGap);
+  const float width = CellWidth(columns);
   SaveGrid(app, camera, cells, columns, {width, std::floor(width * 0.75F)}, file);
 }
+
+float CellWidth(int columns) { return std::floor((kPageWidth - kGap) / columns - kGap); }
 
 void SaveGrid(engine::App& app, host::Screenshot& camera, const std::vector<Cell>& cells, int columns, Vec2 room,
               const std::string& file) {

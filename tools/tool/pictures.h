@@ -15,6 +15,9 @@ std::vector<std::string> ShootScene(Game game, const std::string& scene, double 
 
 void ShootSheet(Game game, const std::string& sheet, const std::string& file);
 
+/// What leaves a grid of that many columns 1920 pixels wide.
+float CellWidth(int columns);
+
 struct Cell {
   engine::SpriteRef picture;  ///< Empty leaves a gap.
   std::string label;
