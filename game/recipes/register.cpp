@@ -1,9 +1,11 @@
 #include "game/recipes/register.h"
 
 #include "game/recipes/frying/register.h"
+#include "game/recipes/meal/register.h"
 #include "game/recipes/sequencers/register.h"
 
 void RegisterRecipes(engine::Registry& registry) {
   RegisterSequencers(registry);
   RegisterFrying(registry);
+  RegisterMeal(registry);
 }
