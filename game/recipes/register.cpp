@@ -3,9 +3,11 @@
 #include "game/recipes/frying/register.h"
 #include "game/recipes/meal/register.h"
 #include "game/recipes/sequencers/register.h"
+#include "game/recipes/tools/register.h"
 
 void RegisterRecipes(engine::Registry& registry) {
   RegisterSequencers(registry);
+  RegisterStepTools(registry);
   RegisterFrying(registry);
   RegisterMeal(registry);
 }

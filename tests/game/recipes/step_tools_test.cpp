@@ -1,0 +1,202 @@
+// The step tools, played with the pointer.
+
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/kit/cues.h"
+#include "game/recipes/recipe_step.h"
+#include "tests/support/game_test.h"
+
+namespace {
+
+using engine::Audio::TimesPlayed;
+using ExtensionMethods::getAlpha;
+
+class StepToolTest : public test::GameTest {
+ protected:
+  void Lay(const std::string& objects) {
+    Open("- use: Kitchen\n- use: ProgressBar\n- use: Arrow\n- {name: Run, active: false, Image: {}}\n"
+         "- {name: Next, active: false}\n" +
+         objects);
+    Run(1.1);
+  }
+
+  /// One drag that goes to and fro at each of `places`.
+  void Scrub(const std::string& tool, const std::vector<Vec2>& places, int frames) {
+    host->Press(At(tool));
+    for (const Vec2& place : places) {
+      for (int i = 0; i < frames; ++i) host->MoveTo(place + Vec2{i % 2 ? 8 : -8, 0});
+    }
+    host->Release(places.back());
+  }
+
+  static bool HandLeadsTo(const std::string& name) {
+    return Shown("Hand") && engine::Distance2D(Find<Cue>("Hand")->Route()->to * 72.F, At(name)) < 1;
+  }
+  static float RenderAlpha(const std::string& name) { return Find<engine::Image>(name)->RenderAlpha(); }
+};
+
+TEST_F(StepToolTest, RubbingLeadsToWhatIsLeftAndCompletesOnce) {
+  for (const bool reveals : {true, false}) {
+    SCOPED_TRACE(reveals);
+    Lay(fmt::format(R"(
+- {{name: A, at: [-200, 0], alpha: {0}}}
+- {{name: B, at: [200, 0], alpha: {0}}}
+- {{name: C, at: [200, 0], alpha: {0}}}
+- {{name: Raw, children: [{{name: RawA}}, {{}}, {{}}]}}
+- {{name: Times, CountReaction: {{_target: 2, OnCompleted: Twice.Show}}, children: [{{name: Twice, active: false}}]}}
+- {{use: Rub, name: Brush, at: [500, -100], with: {{item: kitchen/brush, over: [A, B, C], covers: Raw/*, reveals: {1},
+                                                  start: offer, then: [Next.Show, Times.AddCurrent]}}}})",
+                    reveals ? 0 : 1, reveals));
+    EXPECT_TRUE(HandLeadsTo("A"));
+    Scrub("Brush", {At("A")}, 140);
+    EXPECT_NEAR(Find("ProgressFill")->LocalScale().x, 1.F / 3, 0.01);
+    EXPECT_EQ(getAlpha(Find("RawA")), reveals ? 0 : 1);
+    EXPECT_TRUE(HandLeadsTo("B"));
+
+    Scrub("Brush", {At("B")}, 200);
+    EXPECT_TRUE(Shown("Next"));
+    EXPECT_FALSE(Shown("Twice") || Shown("Progress") || Shown("Hand") || Shown("BrushBits"));
+    EXPECT_NEAR(getAlpha(Find("C")), reveals ? 1 : 0, reveals ? 0.05 : 0);
+    EXPECT_LT(engine::Distance2D(At("Brush"), {500, -100}), 0.01);
+  }
+}
+
+TEST_F(StepToolTest, PasteFillsItsSpotsAndTheFingerCompletesOnce) {
+  Lay(R"(
+- name: Spots
+  size: [500, 200]
+  input: false
+  Draggable: {Begin: Tube.BeginDragfinger, Drag: Tube.onDragFinger, End: Tube.EndDragFinger}
+  children: [{name: A, at: [-50, 0], scale: 0}, {name: B, at: [50, 0], scale: 0}]
+- {name: Foam, children: [{alpha: 0}, {name: FoamB, alpha: 0}]}
+- {name: Nozzle, active: false}
+- name: Tube
+  at: [500, 0]
+  sprite: pantry/mustard
+  Draggable: {Begin: self.BeginDragShamp(self), Drag: self.onDragShamp, End: self.EndDragShamp}
+  CleanToolControl:
+    {cleanId: 1, defaultStart: true, hand: Hand, arrow: Arrow, loader: Progress, bar: ProgressFill, hitValue: 2,
+     fadeValue: 0.01, shamppastParent: Spots, bloodParent: Foam, animShamp: Nozzle, runObj: Run, OnComplete: ding.Play})");
+  Drag("Tube", Vec2{145, 0});
+  EXPECT_FALSE(Shown("Nozzle"));
+  Drag("Tube", "Spots");
+  Run(1);
+  EXPECT_EQ(Find("A")->LocalScale().x, 1);
+  EXPECT_EQ(Find("B")->LocalScale().x, 0);
+  ASSERT_TRUE(WaitUntilShown("Arrow", 1.2));
+  EXPECT_EQ(TimesPlayed("ding"), 0);
+
+  Scrub("Spots", {Vec2{0, 0}}, 150);
+  Scrub("Spots", {Vec2{0, 0}}, 10);
+  EXPECT_EQ(TimesPlayed("ding"), 1);
+  EXPECT_GT(getAlpha(Find("FoamB")), 0.95);
+  EXPECT_FALSE(Shown("Progress") || Shown("Arrow"));
+}
+
+TEST_F(StepToolTest, PickingTakesWhatTheToolIsReleasedOn) {
+  Lay(R"(
+- {name: A, at: [-200, 0]}
+- {name: B, at: [200, 0]}
+- {name: Popup, active: false}
+- name: Tool
+  at: [500, 0]
+  sprite: kitchen/tongs
+  Draggable: {Begin: self.BeginDrag, Drag: self.onDrag, End: [self.EndDragZoom, self.EndDrag]}
+  CleanToolControl:
+    {cleanId: 5, defaultStart: true, myPopup: Popup, hand: Hand, loader: Progress, bar: ProgressFill, hitValue: 1,
+     dust: [A, B], rewP: Reward Particle, nextBtn: Next, OnComplete: self.LevelFinished1})");
+  Drag("Tool", "A");
+  EXPECT_TRUE(Shown("Popup") && Shown("A"));
+  Find("Tool")->Send("ShowTool");
+  Run(1.1);
+  Drag("Tool", "A");
+  EXPECT_TRUE(!Shown("A") && Shown("B") && !Shown("Next"));
+  Drag("Tool", "B");
+  EXPECT_TRUE(Shown("Next"));
+}
+
+TEST_F(StepToolTest, TheStoveCooksEachChainInTurnAndSkipsAMissingStep) {
+  Lay(R"(
+- define: Thing
+  params: {end: ~}
+  object: {sprite: pantry/egg, Draggable: {Begin: Step.BeginDragRunObj(self), Drag: Step.DragRunObj, End: Step.$end}}
+- {name: Pan, children: [{name: In1, active: false}, {name: In2, active: false}, {name: Mixer}]}
+- {name: Tray, at: [-500, 0], children: [{use: Thing, name: Egg1, with: {end: EndDragPlate}},
+                                         {use: Thing, name: Egg2, at: [0, 200], with: {end: EndDragPlate}}]}
+- {name: Tray1, at: [500, 0], active: false, children: [{use: Thing, name: Egg3, with: {end: EndDragPlate1}},
+                                                        {use: Thing, name: Egg4, at: [0, 200], with: {end: EndDragPlate1}}]}
+- {use: Thing, name: Lid, at: [-500, -200], with: {end: EndDragCap}}
+- {name: Looks, children: [{name: Cooked, Image: {renderAlpha: 0}}, {name: Raw, Image: {}}, {name: LaterRaw, Image: {}}]}
+- {name: Fry, active: false}
+- {name: Knob, at: [0, -200], input: false, sprite: kitchen/knob-off, Button: {OnClick: Step.StoveControl}}
+- name: Step
+  DragControl:
+    {hand: Hand, arrow: Arrow, runObj: Run, loader: Progress, bar: ProgressFill, btn: Knob, fryP: Fry, mixerP: Mixer,
+     dragObj: Tray, targetObj: Pan, enobjects: [In1, In2], dragObj1: Tray1, targetObj1: Pan, enobjects2: [In1, In2],
+     nextBtn: Next, LevelName: fry, Steps: [[Step.EnableDragObj1]],
+     mixerItems: [Cooked, Raw, none, none, none, LaterRaw, none, none, none, none, none, none]})");
+  Drag("Egg1", Vec2{-289, 0});
+  EXPECT_TRUE(Shown("Egg1") && getAlpha(Find("Egg1")) == 1 && !Shown("In1") && !Shown("Run"));
+  Drag("Egg1", Vec2{-287, 0});
+  EXPECT_TRUE(Shown("In1") && !Shown("Egg1") && !Shown("Arrow"));
+  Drag("Egg2", "Pan");
+  EXPECT_EQ(At("Mixer").y, 0);
+
+  Tap("Knob");
+  Run(2);
+  Tap("Knob");
+  EXPECT_TRUE(Shown("Fry") && Shown("Progress")) << "the knob is deaf while it cooks";
+  EXPECT_NE(At("Mixer").y, 0);
+  EXPECT_LE(std::abs(At("Mixer").y), 0.07 * 72);
+  Run(3.1);
+  EXPECT_TRUE(RenderAlpha("Cooked") == 1 && RenderAlpha("Raw") == 0 && RenderAlpha("LaterRaw") == 1);
+  Tap("Knob");
+  Run(1.1);
+
+  Drag("Egg3", "Pan");
+  Drag("Egg4", "Pan");
+  Drag("Lid", "Pan");
+  Tap("Knob");
+  Run(5.1);
+  EXPECT_EQ(RenderAlpha("LaterRaw"), 0);
+  EXPECT_FALSE(Shown("Next"));
+  Tap("Knob");
+  EXPECT_TRUE(Shown("Next") && !Shown("Fry"));
+}
+
+TEST_F(StepToolTest, TongsCarryOneItemAtATimeToAFreePlace) {
+  for (const bool individual : {true, false}) {
+    SCOPED_TRACE(individual);
+    Lay(fmt::format(R"(
+- {{name: Items, children: [{{name: A, at: [-400, 0], sprite: pantry/olive}}, {{name: B, at: [-400, 200], sprite: pantry/basil}},
+                           {{at: [-600, -200], sprite: pantry/cherry}}]}}
+- {{name: Ends, children: [{{name: End0, at: [0, 200], active: false, Image: {{}}}}, {{name: End1, active: false, Image: {{}}}}]}}
+- {{name: Count, Text: {{}}}}
+- name: Tongs
+  at: [400, 0]
+  sprite: kitchen/tongs
+  Draggable: {{Begin: Step.ToolBeginDrag, Drag: Step.ToolDrag, End: [Step.ToolEndDrag, Step.ShowHint]}}
+  children: [{{name: Carried, active: false, Image: {{}}}}]
+- name: Step
+  DragToolManager:
+    {{isDefaultStart: true, isIndividualEndHitMode: {}, hand: Hand, dropPos: End1, toolObj: Tongs, toolHitObj: Carried,
+     rewP: Reward Particle, pickHitValue: 1, dropHitHitValue: 1, items: Items/*, endItems: Ends/*, countTxt: Count,
+     OnComplete: Next.Show}})",
+                    individual));
+    Scrub("Tongs", {At("A"), At("B")}, 2);
+    EXPECT_TRUE(!Shown("A") && Shown("B") && Shown("Carried"));
+    EXPECT_LT(engine::Distance2D(At("Tongs"), At("A")), 0.01);
+    Drag("Tongs", "End1");
+    EXPECT_EQ(Shown("End1"), individual);
+    EXPECT_EQ(Shown("End0"), !individual);
+    EXPECT_TRUE(HandLeadsTo("B"));
+
+    Scrub("Tongs", {At("B"), At("End1")}, 2);
+    EXPECT_EQ(Shown("Next"), !individual) << "a place that is taken takes no more";
+    if (individual) Drag("Tongs", "End0");
+    EXPECT_TRUE(Shown("Next") && !Shown("Tongs") && !Shown("Hand"));
+    EXPECT_EQ(Find<engine::Text>("Count")->text, "2/3");
+  }
+}
+
+}  // namespace
