@@ -2,12 +2,14 @@
 
 #include "game/recipes/frying/register.h"
 #include "game/recipes/meal/register.h"
+#include "game/recipes/oven/register.h"
 #include "game/recipes/sequencers/register.h"
 #include "game/recipes/tools/register.h"
 
 void RegisterRecipes(engine::Registry& registry) {
   RegisterSequencers(registry);
   RegisterStepTools(registry);
+  RegisterOvenSteps(registry);
   RegisterFrying(registry);
   RegisterMeal(registry);
 }

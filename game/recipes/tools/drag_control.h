@@ -4,7 +4,8 @@
 //   chain 1   dragObj (what the things lie on), targetObj and two enobjects; it ends by offering the stove
 //   chain 2   dragObj1, targetObj1 and two enobjects2; it ends in Steps[1]
 //   stove     btn, arrow, loader, bar and fryP; putting it out for the nth time raises Steps[n - 1]
-// It offers a chain with EnableDragObj or EnableDragObj1, and binds each thing to BeginDragRunObj, DragRunObj and an end.
+// It offers a chain with EnableDragObj or EnableDragObj1, and binds each thing to BeginDragRunObj, DragRunObj and an
+// end.
 #pragma once
 
 #include "game/recipes/run_object.h"

@@ -1,7 +1,7 @@
 // A tool, such as tongs, picks up `items` by touching them, one at a time, and each is dropped where it belongs.
 //
-// The scene binds the tool to ToolBeginDrag, ToolDrag and ToolEndDrag (then ShowHint), and keeps it hidden or deaf until
-// the step starts. `toolHitObj`, a hidden image on the tool, shows what is carried. `endItems` are hidden images.
+// The scene binds the tool to ToolBeginDrag, ToolDrag and ToolEndDrag (then ShowHint), and keeps it hidden or deaf
+// until the step starts. `toolHitObj`, a hidden image on the tool, shows what is carried. `endItems` are hidden images.
 #pragma once
 
 #include "engine/animation/particles.h"

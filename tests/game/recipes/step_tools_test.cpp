@@ -14,9 +14,10 @@ using ExtensionMethods::getAlpha;
 class StepToolTest : public test::GameTest {
  protected:
   void Lay(const std::string& objects) {
-    Open("- use: Kitchen\n- use: ProgressBar\n- use: Arrow\n- {name: Run, active: false, Image: {}}\n"
-         "- {name: Next, active: false}\n" +
-         objects);
+    Open(
+        "- use: Kitchen\n- use: ProgressBar\n- use: Arrow\n- {name: Run, active: false, Image: {}}\n"
+        "- {name: Next, active: false}\n" +
+        objects);
     Run(1.1);
   }
 
