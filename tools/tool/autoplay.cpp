@@ -37,7 +37,7 @@ class Playthrough {
       trial.afterFrame = [this] { album->AfterFrame(); };
       child.atMoment = [this](bool before) { album->AtMoment(before); };
     }
-    if (Scenes::Find(kMenuScene)) PlayToMenu();
+    PlayToMenu();
     for (int idleRounds = 0; !Unseen().empty();) {
       const size_t before = Unseen().size();
       Enter();

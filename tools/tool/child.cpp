@@ -4,6 +4,7 @@
 #include <glm/common.hpp>
 
 #include "engine/ui/scroll_view.h"
+#include "game/kit/cues.h"
 #include "platform/local/ads/local_ads.h"
 
 namespace tool {
@@ -86,6 +87,7 @@ void Child::WaitForCue(const Sight& sight) {
     throw Failure(fmt::format("dead end: no cue and nothing to touch for {} s", kLongestShow));
   }
   trial.Wait(kGlance);
+  if (atMoment && here.uncued == 3 * kGlance) atMoment(false);
 }
 
 void Child::Approach(const ObjectRef& card) {
@@ -126,6 +128,8 @@ void Child::Follow(const Hint& hint, const Sight& sight) {
   if (hint.subject && !IsWithinReach(*hint.subject)) return trial.Wait(kGlance);
   const bool isButton = hint.subject && hint.subject->handlers.click && !hint.to;
   if (isButton && here.choices[hint.key]++ < kChoices && Choose(sight)) return;
+  // It admires its work before it moves on.
+  if (isButton && hint.subject->object->Get<Cue>() && here.admired.insert(hint.key).second) return trial.Wait(1.2);
 
   ++timesFollowed[hint.key];
   const int tries = here.tries[hint.key]++;
@@ -182,8 +186,8 @@ bool Child::Choose(const Sight& sight) {
   const Target& thing = AnyOf(offer);
   chosen.insert(KeyOf(thing));
   Deliberately([&] {
-    const bool taps = !thing.handlers.drag || (thing.handlers.click && random.Chance(0.5F));
-    taps ? finger.Tap(thing.point) : finger.Drag(thing.point, Around(here.dish, {110, 50}));
+    const bool taps = !thing.handlers.drag || (thing.handlers.click && random.Chance(0.7F));
+    taps ? finger.Tap(thing.point) : finger.Drag(thing.point, Around(here.dish, {140, 60}));
   });
   return true;
 }

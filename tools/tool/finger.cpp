@@ -45,7 +45,7 @@ void Finger::Drag(Vec2 from, Vec2 to) {
 
 void Finger::Feed(engine::TouchPhase phase, Vec2 point) {
   position = glm::clamp(point, View().Min(), View().Max());
-  engine::Input::Feed({phase, ToPixel(position), id});
+  engine::Input::Feed({phase, ToPixel(position)});
   trial.Step();
 }
 

@@ -8,7 +8,7 @@ namespace tool {
 
 class Finger {
  public:
-  explicit Finger(Trial& trial, int id = 0) : trial(trial), id(id) {}
+  explicit Finger(Trial& trial) : trial(trial) {}
 
   void Press(Vec2 point);
   /// In a straight line; it stops at the screen's edge.
@@ -19,7 +19,6 @@ class Finger {
   void Tap(Vec2 point, double seconds = 0.05);
   void Drag(Vec2 from, Vec2 to);
 
-  bool IsDown() const { return down; }
   /// How often it has come down.
   int Gestures() const { return gestures; }
 
@@ -27,7 +26,6 @@ class Finger {
   void Feed(engine::TouchPhase phase, Vec2 point);
 
   Trial& trial;
-  int id;
   Vec2 position;
   bool down = false;
   int gestures = 0;

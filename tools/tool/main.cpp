@@ -9,6 +9,7 @@
 #include "tools/tool/autoplay.h"
 #include "tools/tool/catalogue.h"
 #include "tools/tool/check.h"
+#include "tools/tool/monkey.h"
 #include "tools/tool/pictures.h"
 
 namespace {
@@ -18,7 +19,7 @@ constexpr int kFailed = 1, kBadArguments = 2;
 struct Arguments {
   std::string subject, output, content, size = "1280x720", ads = "rewarded", dataFolder, shots;
   uint64_t seed = 1;
-  double after = 0;
+  double after = 0, minutes = 10;
   float clumsy = tool::AutoplayOptions{}.clumsy;
   bool strict = false, log = false;
 };
@@ -106,6 +107,11 @@ bool Autoplay(const Arguments& arguments) {
   return passed;
 }
 
+bool Monkey(const Arguments& arguments) {
+  const tool::Verdict verdict = tool::Monkey(MakeGame(arguments), arguments.minutes, FailurePicture(arguments, "monkey"));
+  return Report(arguments, "monkey", verdict, fmt::format("monkey --minutes {}", arguments.minutes));
+}
+
 void AddPlayerOptions(CLI::App& command, Arguments& arguments) {
   command.add_option("--seed", arguments.seed, "The same seed gives the same run (1)")->option_text("N");
   command.add_option("--ads", arguments.ads, "rewarded (default), all, flaky or none")
@@ -163,6 +169,12 @@ void Declare(CLI::App& cli, Arguments& arguments, bool& succeeded) {
       ->check(CLI::Range(0.0, 1.0))
       ->option_text("SHARE");
   autoplay.add_option("--shots", arguments.shots, "Save pictures of each scene, and an overview")->option_text("DIR");
+
+  CLI::App& monkey = add("monkey", "Do anything anywhere, and see that the game can still be played", Monkey);
+  AddPlayerOptions(monkey, arguments);
+  monkey.add_option("--minutes", arguments.minutes, "How long, in game time (10)")
+      ->check(CLI::PositiveNumber)
+      ->option_text("GAME_MINUTES");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/random.h"
 #include "engine/render/pictures.h"
 #include "host/screenshot.h"
 
@@ -31,16 +32,19 @@ Trial::Trial(Game toPlay) : game(std::move(toPlay)) {
   };
 }
 
-void Trial::Launch(std::string scene) {
-  Quit();
-  engine::AppOptions options = game.options;
-  options.wallStart += Seconds();
-  host.emplace(game.registry, std::move(options));
+void Trial::Launch() {
+  if (host) {
+    game.options.wallStart = Time::WallNow();
+    game.options.seed = engine::Random::Get().Next();
+    Quit();
+  }
+  host.emplace(game.registry, game.options);
   sceneLoaded = Scenes::Loaded().Subscribe([this](const engine::SceneInfo& loaded, engine::LoadMode) {
+    Log::Info("[Trial] {} opens at {:.1f} s", loaded.name, Seconds());
     ++visits;
     if (std::ranges::count(visited, loaded.name) == 0) visited.push_back(loaded.name);
   });
-  App().Start(scene.empty() ? Scenes::All().at(0).name : scene);
+  App().Start(Scenes::All().at(0).name);
   ThrowFault();
 }
 

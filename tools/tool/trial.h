@@ -20,8 +20,8 @@ class Trial {
  public:
   explicit Trial(Game game);
 
-  /// Starts the app on the first of all scenes, or on `scene`. Called again, it is a restart on the same data folder.
-  void Launch(std::string scene = {});
+  /// Starts the app as a player does. Called again, it is a restart on the same data folder.
+  void Launch();
   /// Ends the app, which must go without a fault too.
   void Quit();
   /// Ends it whatever it logs.
