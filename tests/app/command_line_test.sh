@@ -5,7 +5,7 @@ data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
 export XDG_DATA_HOME=$data SDL_AUDIODRIVER=absent
-status=0
+source "$(dirname "$0")/../support/expect.sh"
 
 # Laid out as an installed game, with one more scene that does nothing.
 mkdir -p "$data"/{bin,share/simmora/content/Scenes}
@@ -14,17 +14,6 @@ cp -rs "$PWD/content/." "$data/share/simmora/content"
 ln -s "$PWD/baked" "$data/share/simmora"
 echo '- {name: Nothing}' >"$data/share/simmora/content/Scenes/Still.yaml"
 cd "$data/bin" || exit 1
-
-# expect CODE PATTERN COMMAND...: the pattern must match all that the command prints.
-expect() {
-  local code=$1 pattern=$2 output
-  shift 2
-  output=$("$@" 2>&1)
-  if [[ $? != "$code" || $output != $pattern ]]; then
-    echo "FAILED: $* should exit $code and print '$pattern'; it printed '$output'"
-    status=1
-  fi
-}
 
 expect 0 '*--promo-server HOST*' ./simmora --help
 expect 2 '--size*' ./simmora --size 0x10

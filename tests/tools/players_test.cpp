@@ -1,0 +1,152 @@
+// The automatic players on small games of their own: they must get through sound ones, and catch broken ones.
+
+#include <gmock/gmock.h>
+
+#include "game/kit/register.h"
+#include "tests/support/folders.h"
+#include "tools/tool/autoplay.h"
+#include "tools/tool/monkey.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+class Stagehand : public Component {
+ public:
+  static void Describe(Schema<Stagehand>& schema) {
+    schema.Optional(MEMBER(freezesOnPause))
+        .Methods(MEMBER(Load), MEMBER(Throw), MEMBER(CallNobody), MEMBER(GetLost), MEMBER(Hold), MEMBER(LetGo));
+  }
+
+ private:
+  void Load(const SceneName& scene) {
+    if (Time::Scale() > 0) Scenes::Load(scene);
+  }
+  void Throw() { throw std::runtime_error("burnt"); }
+  void CallNobody() { Owner()->Send("Butter"); }
+  void GetLost() { Owner()->SetLocalPosition({NAN, 0, 0}); }
+  void Hold() { heldSince = Time::Now(); }
+  void LetGo(const SceneName& scene) {
+    if (Time::Now() > heldSince + 2) Load(scene);
+  }
+  void OnPause(bool) override {
+    if (freezesOnPause) Time::SetScale(0);
+  }
+
+  bool freezesOnPause = false;
+  double heldSince = 0;
+};
+
+constexpr const char* kDone = "- {name: Done, size: 120, Cue: {}, Button: {OnClick: Step.Load(Selection)}}\n";
+
+class PlayersTest : public testing::Test {
+ protected:
+  PlayersTest() {
+    engine::RegisterEngine(game.registry);
+    RegisterKit(game.registry);
+    game.registry.Add<Stagehand>();
+    Write("Boot/Selection", R"(
+- name: Shelf
+  size: [1280, 400]
+  ScrollView: {content: Cards, vertical: false}
+  children:
+    - name: Cards
+      size: [4000, 400]
+      children:
+        - {name: jam, tag: Card, size: 300, Button: {OnClick: Step.Load(Selection)}}
+        - {name: toast, tag: Card, at: [1800, 0], size: 300, Button: {OnClick: Step.Load(Toast1)}}
+)");
+  }
+
+  void Write(const std::string& scene, const std::string& yaml) {
+    game.options.contentOverrides[scene + ".yaml"] = "- {name: Step, Stagehand: {}}\n" + yaml;
+  }
+  tool::Verdict Play(const std::string& toast) {
+    Write("Scenes/toast/Toast1", toast);
+    return tool::Autoplay(game, "toast", {});
+  }
+  tool::Verdict Monkey(const std::string& toast) {
+    Write("Scenes/toast/Toast1", toast);
+    return tool::Monkey(game, 10, {});
+  }
+
+  test::TempFolder content;
+  tool::Game game{{}, {.contentFolder = content.Path(), .bakedFolder = test::BuildFolder() + "/baked"}};
+};
+
+TEST_F(PlayersTest, TheChildDragsScrubsAndHoldsAndStaysOffHome) {
+  const char* const scenes[] = {
+      R"(
+- {name: Plate, at: [400, 0]}
+- {name: Bread, at: [-400, 0], size: 120, DragReaction: {box: Plate, EndDrag: Step.Load(Selection)}}
+- {name: Hand, Cue: {from: Bread, to: Plate}})",
+      R"(
+- {name: Rubbed, at: [200, 0], CountReaction: {_target: 4000, OnCompleted: Step.Load(Selection)}}
+- {name: Knife, size: 120, Draggable: {Drag: Rubbed.AddCurrent}}
+- {name: Hand, Cue: {from: Knife, to: Rubbed}})",
+      "- {name: Lever, size: 120, Cue: {}, Pressable: {Down: Step.Hold, Up: Step.LetGo(Selection)}}",
+  };
+  for (const std::string scene : scenes) {
+    const std::string home = "- {name: Home, tag: Leave, anchor: fill, Pressable: {Down: Step.Throw}}\n";
+    EXPECT_EQ(Play(home + scene).failure, "") << scene;
+  }
+}
+
+TEST_F(PlayersTest, TheChildDecoratesBeforeItMovesOn) {
+  const std::string scene = R"(
+- {name: Three, CountReaction: {_target: 3, OnCompleted: Step.Throw}}
+- {at: [-400, 0], size: 120, Button: {OnClick: Three.AddCurrent}}
+- {at: [-200, 0], size: 120, Button: {OnClick: Three.AddCurrent}}
+- {at: [200, 0], size: 120, Button: {OnClick: Three.AddCurrent}}
+)";
+  Write("Scenes/toast/Toast1", scene + kDone);
+  EXPECT_THAT(tool::Autoplay(game, "toast", {.clumsy = 0}).failure, HasSubstr("burnt"));
+}
+
+TEST_F(PlayersTest, TheChildTakesEveryWayAndMissesAnUnreachableScene) {
+  const std::string fork = R"(
+- {name: Left, at: [-200, 0], size: 120, Cue: {}, Button: {OnClick: Step.Load(Toast2)}}
+- {name: Right, at: [200, 0], size: 120, Cue: {}, Button: {OnClick: Step.Load(Toast3)}}
+)";
+  Write("Scenes/toast/Toast2", kDone);
+  Write("Scenes/toast/Toast3", kDone);
+  EXPECT_THAT(Play(fork).summary, testing::StartsWith("3/3 scenes"));
+  Write("Scenes/toast/Toast4", kDone);
+  EXPECT_EQ(Play(fork).failure, "no way was found to Toast4");
+}
+
+TEST_F(PlayersTest, TheChildCatchesBrokenScenes) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"", "dead end: no cue and nothing to touch"},
+      {"- {name: Done, size: 120, Cue: {}, Button: {}}", "dead end: 300 s"},
+      {"- {name: Done, size: 120, Cue: {}, Button: {OnClick: Step.Load(Toast1)}}", "circle"},
+      {"- {name: Done, size: 120, Button: {}}", "no cue shows"},
+      {"- {name: Done, size: 120, Cue: {}, Button: {OnClick: [Step.Throw, Step.Load(Selection)]}}", "burnt"},
+      {"- {name: Done, size: 120, Cue: {}, Button: {OnClick: Step.CallNobody}}", "Butter"},
+      {"- {name: Done, size: 120, Cue: {}, Button: {OnClick: Step.GetLost}}", "'Step' is not finite"},
+      {"- {name: Done, size: [120, 90], Cue: {}, Button: {}}", "only 120 x 90"},
+      {"- {name: Done, at: [0, -250], size: 120, Cue: {}, Button: {}}", "only 120 x 80"},
+      {"- {name: Done, at: [620, 0], size: 120, Cue: {}, Button: {}}", "only 80 x 120"},
+  };
+  for (const auto& [scene, failure] : cases) {
+    const tool::Verdict verdict = Play(scene);
+    EXPECT_THAT(verdict.failure, HasSubstr(failure)) << scene;
+    EXPECT_EQ(verdict.scene, "Toast1") << scene;
+  }
+}
+
+TEST_F(PlayersTest, TheMonkeyCatchesBrokenScenes) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"- {name: Crumb, at: [-500, 200], size: 20, Button: {OnClick: Step.Throw}}", "burnt"},
+      {"- {name: Freezer, Stagehand: {freezesOnPause: true}}", "dead end"},
+      {"- {name: Cover, active: false, anchor: fill, Image: {blocksPointer: true}}\n"
+       "- {name: Crumb, at: [-500, 200], size: 20, Button: {OnClick: Cover.Show}}",
+       "dead end"},
+  };
+  EXPECT_EQ(Monkey(kDone).failure, "");
+  for (const auto& [scene, failure] : cases) {
+    EXPECT_THAT(Monkey(std::string(kDone) + scene).failure, HasSubstr(failure)) << scene;
+  }
+}
+
+}  // namespace
