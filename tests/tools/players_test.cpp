@@ -67,7 +67,7 @@ class PlayersTest : public testing::Test {
   }
   tool::Verdict Monkey(const std::string& toast) {
     Write("Scenes/toast/Toast1", toast);
-    return tool::Monkey(game, 10, {});
+    return tool::Monkey(game, 60, {});
   }
 
   test::TempFolder content;

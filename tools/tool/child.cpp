@@ -93,12 +93,14 @@ void Child::WaitForCue(const Sight& sight) {
 void Child::Approach(const ObjectRef& card) {
   if (MeetNewScene()) return;
   const Sight sight = Sight::Now();
-  if (sight.dismissal || sight.cards.empty()) return Act();
+  const auto shelf = card->GetInParents<engine::ScrollView>();
+  const bool canSwipe = shelf && std::ranges::count(sight.things, shelf->Owner(), &Target::object) > 0;
+  if (sight.dismissal || (sight.cards.empty() && !canSwipe)) return Act();
 
   const auto shown = std::ranges::find(sight.cards, card, &Target::object);
   if (shown != sight.cards.end() && ReachProblem(*shown).empty()) {
     finger.Tap(shown->point);
-  } else if (const auto shelf = card->GetInParents<engine::ScrollView>()) {
+  } else if (shelf) {
     constexpr Vec2 kLongestSwipe{400, 200};
     const Vec2 middle = ToStage({shelf->Owner()->WorldBounds().Centre(), 0});
     const Vec2 swipe = glm::clamp(middle - ToStage(card->Position()), -kLongestSwipe, kLongestSwipe);

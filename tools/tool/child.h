@@ -69,8 +69,8 @@ class Child {
     std::map<std::string, int> tries;    ///< By a hint's key.
     std::map<std::string, int> choices;  ///< Made before it follows the hint of that key.
     std::set<std::string> admired;
-    Vec2 dish{0, -80};                   ///< Where the last drag was asked to go.
-    double uncued = 0, unheeded = 0;     ///< Seconds without a cue; those of them in which it could have acted.
+    Vec2 dish{0, -80};                ///< Where the last drag was asked to go.
+    double uncued = 0, unheeded = 0;  ///< Seconds without a cue; those of them in which it could have acted.
     int looksAtAwkwardThing = 0;
   } here;
 };

@@ -108,7 +108,8 @@ bool Autoplay(const Arguments& arguments) {
 }
 
 bool Monkey(const Arguments& arguments) {
-  const tool::Verdict verdict = tool::Monkey(MakeGame(arguments), arguments.minutes, FailurePicture(arguments, "monkey"));
+  const tool::Verdict verdict =
+      tool::Monkey(MakeGame(arguments), arguments.minutes, FailurePicture(arguments, "monkey"));
   return Report(arguments, "monkey", verdict, fmt::format("monkey --minutes {}", arguments.minutes));
 }
 

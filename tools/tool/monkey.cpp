@@ -30,8 +30,9 @@ class Mischief {
       }
     };
     Verdict verdict = Judge(trial, play, failurePicture);
-    verdict.summary = fmt::format("{} scenes, {:.0f} s, {} gestures, {} interruptions, {} restarts", trial.Visited().size(),
-                                  trial.Seconds(), finger.Gestures() + child.Gestures(), interruptions, restarts);
+    verdict.summary =
+        fmt::format("{} scenes, {:.0f} s, {} gestures, {} interruptions, {} restarts", trial.Visited().size(),
+                    trial.Seconds(), finger.Gestures() + child.Gestures(), interruptions, restarts);
     return verdict;
   }
 
@@ -96,7 +97,9 @@ class Mischief {
   void UseOtherFinger() {
     const int which = random.Int(0, kOtherFingers);
     const Vec2 point = Somewhere();
-    const TouchPhase phase = !isDown[which] ? TouchPhase::Down : random.Chance(0.7F) ? TouchPhase::Up : TouchPhase::Move;
+    const TouchPhase phase = !isDown[which]        ? TouchPhase::Down
+                             : random.Chance(0.7F) ? TouchPhase::Up
+                                                   : TouchPhase::Move;
     if (phase == TouchPhase::Down && !mayLeave && LeadsAway(point)) return;
     isDown[which] = phase != TouchPhase::Up;
     engine::Input::Feed({phase, ToPixel(point), which + 1});

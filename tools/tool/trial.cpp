@@ -28,7 +28,7 @@ void RequireFinite(const Object& object) {
 Trial::Trial(Game toPlay) : game(std::move(toPlay)) {
   game.options.logSink = [this, sink = game.options.logSink](const engine::LogEntry& entry) {
     if (sink) sink(entry);
-    if (!fault && IsFault(entry)) fault = entry.message;
+    if (!fault && IsFault(entry)) fault.emplace(entry.message, host ? Scenes::Active().name : "starting or quitting");
   };
 }
 
@@ -78,7 +78,7 @@ bool Trial::WaitUntil(const std::function<bool()>& done, double limitSeconds) {
 }
 
 void Trial::ThrowFault() {
-  if (fault) throw Failure(*fault);
+  if (fault) throw *fault;
 }
 
 Verdict Judge(Trial& trial, const std::function<void()>& play, const std::string& picture) {
@@ -87,8 +87,8 @@ Verdict Judge(Trial& trial, const std::function<void()>& play, const std::string
     trial.Quit();
     return {};
   } catch (const Failure& failure) {
-    if (!trial.IsRunning()) return {failure.what(), "quitting"};
-    Verdict verdict{failure.what(), Scenes::Active().name};
+    Verdict verdict{failure.what(), failure.scene};
+    if (!trial.IsRunning()) return verdict;
     if (const auto pixels = picture.empty() ? std::nullopt : engine::PictureDevice::Get().CaptureScreen()) {
       host::SavePng(*pixels, picture);
       verdict.picture = picture;

@@ -12,7 +12,10 @@ namespace tool {
 
 /// What a player found wrong with the game. It ends the run.
 struct Failure : std::runtime_error {
-  using std::runtime_error::runtime_error;
+  explicit Failure(const std::string& what, std::string scene = Scenes::Active().name)
+      : std::runtime_error(what), scene(std::move(scene)) {}
+
+  std::string scene;
 };
 
 /// Whatever lets time pass throws a Failure after a fault in the log or a position that is not finite.
@@ -49,7 +52,7 @@ class Trial {
 
   Game game;
   ScratchFolder data{game.options.dataFolder};
-  std::optional<std::string> fault;  ///< The first.
+  std::optional<Failure> fault;  ///< The first.
   int64_t frames = 0;
   int visits = 0;
   std::vector<std::string> visited;
