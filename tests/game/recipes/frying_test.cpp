@@ -21,6 +21,76 @@ class FryingTest : public test::GameTest {
   }
 };
 
+TEST_F(FryingTest, FishIsCutInSixTimedPictures) {
+  Launch("GrilledSalmon1");
+  ASSERT_TRUE(WaitUntilShown("Hand"));
+  Drag("1", "Fish");
+  Drag("0", "Fish");
+  Run(0.4);
+  EXPECT_TRUE(Shows("Fish", "grilled-salmon/whole"));
+  for (const std::string picture : {"cut-1", "cut-2", "cut-3", "cut-4", "cut-5", "portions"}) {
+    Run(0.2);
+    EXPECT_TRUE(Shows("Fish", "grilled-salmon/" + picture)) << picture;
+  }
+  Run(3);
+  EXPECT_TRUE(Shows("Fish", "grilled-salmon/portions") && HintStartsAt("1") && !Shown("Cutting"));
+}
+
+TEST_F(FryingTest, FishFriesToTheEndAndOnlyOnce) {
+  Launch("GrilledSalmon3");
+  ASSERT_TRUE(WaitUntilShown("Arrow"));
+  Tap("Knob");
+  Drag("OnPlate", "InPan");
+  Run(4);
+  Tap("Knob");
+  EXPECT_EQ(TimesPlayed("knob"), 1);
+
+  ASSERT_TRUE(WaitUntilShown("Arrow", 2));
+  Tap("Knob");
+  ASSERT_TRUE(WaitUntilShown("Next"));
+  Drag("OnPlate", "InPan");
+  EXPECT_TRUE(Shown("OnPlate") && Shows("OnPlate", "grilled-salmon/grilled"));
+}
+
+TEST_F(FryingTest, ThereIsNoThirdPortion) {
+  Launch("GrilledSalmon4");
+  ASSERT_TRUE(WaitUntilShown("Hand"));
+  Drag("Portion", "Plate");
+  EXPECT_TRUE(HintStartsAt("Source"));
+  Drag("Portion", "Plate");
+
+  Find("Step")->Send("BeginDrag", Find("Portion"));
+  Find("Portion")->SetPosition(Find("Plate")->Position());
+  Find("Step")->Send("EndDrag");
+  EXPECT_TRUE(WaitUntilShown("Next"));
+  EXPECT_EQ(TimesPlayed("plop"), 2);
+}
+
+TEST_F(FryingTest, PotatoHintsStartAtTheNextToolAndAFinishedToolIsDeaf) {
+  Launch("Fries1");
+  Run(1.5);
+  const auto work = [&](const char* tool, int strokes) {
+    EXPECT_TRUE(HintStartsAt(tool)) << tool;
+    for (int i = 0; i < strokes; ++i) {
+      Drag(tool, "OnBoard");
+      ASSERT_TRUE(WaitUntilShown(tool, 2));
+    }
+    const int drops = TimesPlayed("drop");
+    Drag(tool, "OnBoard");
+    EXPECT_EQ(TimesPlayed("drop"), drops) << tool;
+    Run(1);
+  };
+
+  Drag("Potato-0", "Board");
+  work("Peeler-2", 3);
+  work("Knife-3", 4);
+  Tap("CutButton");
+  Run(1.1);
+  Drag("Slices-4", "Board");
+  work("Knife-5", 4);
+  EXPECT_TRUE(Shown("Next") && Shows("OnBoard", "fries/fingers-4"));
+}
+
 TEST_F(FryingTest, EveryItemMustBeFullyFriedAndTheNextStepComesOnce) {
   Open(R"(
 - use: Kitchen
