@@ -1,6 +1,7 @@
 #include "engine/audio/audio_source.h"
 
 #include <map>
+#include <set>
 
 #include "engine/app.h"
 #include "engine/core/run_state.h"
@@ -75,6 +76,7 @@ class Mixer : public RunState<Mixer> {
   }
 
   std::map<std::string, Sound, std::less<>> sounds;
+  std::set<std::string> mutedTags;
   bool paused = false;
 
  private:
@@ -86,7 +88,7 @@ class Mixer : public RunState<Mixer> {
     bool held = false;
   };
 
-  static float VolumeOf(const AudioSource& source) { return source.mute ? 0 : Clamp01(source.volume); }
+  static float VolumeOf(const AudioSource& source) { return source.IsMuted() ? 0 : Clamp01(source.volume); }
 
   Sound& Measured(const std::string& name) {
     const auto [entry, added] = sounds.try_emplace(name);
@@ -133,12 +135,23 @@ void AudioSource::Resume() {
   if (state == State::Paused) state = State::Playing;
 }
 
+bool AudioSource::IsMuted() const { return mute || Mixer::Get().mutedTags.contains(Owner()->tag); }
+
 void AudioSource::OnEnabled() {
   if (playOnStart && state == State::Stopped) Play();
 }
 
 void Audio::SetPaused(bool paused) { Mixer::Get().paused = paused; }
 bool Audio::IsPaused() { return Mixer::Get().paused; }
+
+void Audio::SetTagMuted(std::string_view tag, bool muted) {
+  std::set<std::string>& tags = Mixer::Get().mutedTags;
+  if (muted) {
+    tags.emplace(tag);
+  } else {
+    tags.erase(std::string(tag));
+  }
+}
 
 int Audio::TimesPlayed(std::string_view sound) {
   const auto& sounds = Mixer::Get().sounds;

@@ -18,6 +18,8 @@ class AudioSource : public Component {
   void Resume();
   /// False while it is paused by Pause. Follows the sound's length with or without a device.
   bool IsPlaying() const { return state == State::Playing; }
+  /// By `mute`, or through its object's tag.
+  bool IsMuted() const;
 
   // For listeners; code may set the fields.
   void SetVolume(float value) { volume = value; }
@@ -44,6 +46,9 @@ namespace Audio {
 /// While paused, every source holds its place, those that start meanwhile too.
 void SetPaused(bool paused);
 bool IsPaused();
+
+/// Silences the sources on objects with that tag, those that come later too.
+void SetTagMuted(std::string_view tag, bool muted);
 
 /// How often that sound has been started in this run.
 int TimesPlayed(std::string_view sound);

@@ -3,6 +3,7 @@
 #include "engine/content/registry.h"
 #include "platform/clients.h"
 #include "platform/local/local_consent.h"
+#include "platform/local/local_prompts.h"
 #include "platform/local/local_recorders.h"
 #include "platform/local/local_remote_config.h"
 
@@ -17,6 +18,8 @@ void RegisterLocalServices(engine::Registry& registry, const Options& options) {
     Install<CrashReports, LocalCrashReports>();
     Install<Attribution, LocalAttribution>();
     Install<Notifications, LocalNotifications>();
+    Install<Permissions, LocalPermissions>();
+    Install<Review, LocalReview>();
     Install<Consent, LocalConsent>(consentRequired);
   });
 }

@@ -1,0 +1,45 @@
+#include "game/shell/screenshots.h"
+
+#include <fmt/chrono.h>
+
+#include "engine/app.h"
+#include "engine/prelude.h"
+#include "engine/render/pictures.h"
+#include "engine/storage/files.h"
+
+namespace {
+
+constexpr std::string_view kProductName = "Simmora in the Kitchen";
+
+std::string UnusedPath() {
+  const std::tm local = fmt::gmtime(static_cast<std::time_t>(Time::WallNow()) + Time::UtcOffset());
+  const std::string stem =
+      fmt::format("{}/Screenshots/{}_{:%I-%M-%S_%d-%m-%y}", engine::App::Options().dataFolder, kProductName, local);
+  std::string path = stem + ".png";
+  for (int copy = 2; engine::Files::Exists(path); ++copy) path = fmt::format("{}_{}.png", stem, copy);
+  return path;
+}
+
+/// Empty when this host cannot take it.
+std::string ScreenAsPng() {
+  const auto& device = engine::App::Options().pictures;
+  const std::optional<engine::Pixels> pixels = device ? device->CaptureScreen() : std::nullopt;
+  return pixels ? device->EncodePng(*pixels) : "";
+}
+
+}  // namespace
+
+bool SaveScreenshot() {
+  const std::string png = ScreenAsPng();
+  if (png.empty()) {
+    Log::Warning("The screen could not be captured");
+    return false;
+  }
+  const std::string path = UnusedPath();
+  if (const std::error_code error = engine::Files::Replace(path, png)) {
+    Log::Warning("Cannot write {}: {}", path, error.message());
+    return false;
+  }
+  Log::Info("=======> Done save screenshot");
+  return true;
+}
