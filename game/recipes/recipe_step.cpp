@@ -51,7 +51,7 @@ void RecipeStep::ShowEndButtons() {
 }
 
 void RecipeStep::FindHouseAd() {
-  AD = Object::Find("housead300x250");
+  AD = Object::Stage().FindChild("housead300x250");
   if (AD) HAdHideAndSetDefaultPos(AD);
 }
 
