@@ -51,7 +51,10 @@ void RecipeStep::ShowEndButtons() {
 }
 
 void RecipeStep::FindHouseAd() {
-  AD = Object::Stage().FindChild("housead300x250");
+  constexpr std::string_view kName = "housead300x250";
+  AD = Object::Find(kName);
+  // The kitchen's own starts hidden, since most steps never look for it.
+  if (!AD) AD = Object::Stage().FindChild(kName);
   if (AD) HAdHideAndSetDefaultPos(AD);
 }
 

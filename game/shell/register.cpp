@@ -10,6 +10,7 @@
 #include "game/shell/music.h"
 #include "game/shell/privacy_options.h"
 #include "game/shell/review.h"
+#include "game/shell/scene_names.h"
 #include "game/shell/splash.h"
 #include "game/shell/top_panel.h"
 
@@ -21,6 +22,7 @@ void RegisterShell(Registry& registry) {
   registry.Add<SimmoraSplashPresentation, SimmoraSplashShape>();
   registry.Add<ButtonHideBanner, ShowInterstitialAd, MuteSound, bgMute, ChiefMediationHandler>();
 
+  registry.UsesScene(kIntroScene);  // The loading screen knows it only by its path.
   registry.UsesTemplate(Chrome::kTopBarTemplate);
   registry.UsesTemplate(Chrome::kMusicTemplate);
 
