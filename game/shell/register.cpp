@@ -16,7 +16,8 @@
 
 void RegisterShell(Registry& registry) {
   registry.Add<LoadScene, LoadSceneBase, LoadSelectionScreen, MoveToGameScene>();
-  registry.Add<AnalyticsBehaviour, ButtonCheckShowInter, MoreButtonClick, PreloadInterstitialAd, PreloadRewardedVideoAd>();
+  registry
+      .Add<AnalyticsBehaviour, ButtonCheckShowInter, MoreButtonClick, PreloadInterstitialAd, PreloadRewardedVideoAd>();
   registry.Add<Chrome, TopPanel, TopPanelButtons, bgMusic, ExitPanel>();
   registry.Add<BGChange, MenuAnimationsToggle, MenuAnimationQualityChanger>();
   registry.Add<SimmoraSplashPresentation, SimmoraSplashShape>();

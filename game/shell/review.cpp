@@ -46,8 +46,8 @@ void SimmoraReview::Bootstrap() {
   const ObjectRef object = Object::Create("Simmora In-App Review");
   object->KeepAcrossScenes();
   instance = object->Add<SimmoraReview>();
-  Scenes::Loaded().Listen(*instance,
-                          [instance](const engine::SceneInfo& scene, engine::LoadMode) { instance->SceneLoaded(scene); });
+  Scenes::Loaded().Listen(
+      *instance, [instance](const engine::SceneInfo& scene, engine::LoadMode) { instance->SceneLoaded(scene); });
 }
 
 bool SimmoraReview::IsRunning() {

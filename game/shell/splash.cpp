@@ -42,7 +42,8 @@ void SimmoraSplashPresentation::SampleAnimation(float time) {
     const float arrived = 1 - (1 - t) * (1 - t) * (1 - t);
     const float wave = animate ? std::sin(1.35F * time + motion.phase) : 0;
     motion.group->SetAlpha(t * t * (3 - 2 * t));
-    motion.rect->SetAnchoredPosition(motion.origin + Vec2{0, arrived * wave * motion.amplitude - (1 - arrived) * kRise});
+    motion.rect->SetAnchoredPosition(motion.origin +
+                                     Vec2{0, arrived * wave * motion.amplitude - (1 - arrived) * kRise});
     motion.rect->SetLocalScale(0.94F + 0.06F * arrived);
     motion.rect->SetLocalRotation({0, 0, motion.rotation + (motion.amplitude > 0 ? 0.8F * wave : 0)});
   }

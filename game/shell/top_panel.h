@@ -44,7 +44,19 @@ class TopPanelButtons : public TopPanel {
   Ref<Kestrova::HouseAds::Api::SwitchScene> switchs;
   ObjectRef Buttons1, Buttons2, Buttons3, Buttons4;  ///< For PosA, PosB, PosC and the rest; they may be one object.
   ObjectRef panelCaptureSuccess, panelCaptureError;
-  List<std::string> PosA{"Bonbons4", "Cake4", "Croissant6", "GrilledCheeseSandwich3", "HotDog3", "IceCream3", "PumkinPie5", "Waffles3", "NaChosDressUp", "GrillChickenDressup", "GrilledSalmonDressUp", "BeefFry", "Spaghetti6"};
+  List<std::string> PosA{"Bonbons4",
+                         "Cake4",
+                         "Croissant6",
+                         "GrilledCheeseSandwich3",
+                         "HotDog3",
+                         "IceCream3",
+                         "PumkinPie5",
+                         "Waffles3",
+                         "NaChosDressUp",
+                         "GrillChickenDressup",
+                         "GrilledSalmonDressUp",
+                         "BeefFry",
+                         "Spaghetti6"};
   List<std::string> PosB{"Bonbons5", "Milkshake2", "Pizza3", "Sushi2", "XmasHam1", "XmasHam3"};
   List<std::string> PosC{"Turkey1"};
 

@@ -15,7 +15,7 @@ class SequencerTest : public test::GameTest {
   void Lay(const std::string& controller, int count, const std::string& fields, const std::string& objects = "") {
     std::string items, contents, animations, times;
     for (int i = 0; i < count; ++i) {
-      items += fmt::format("{{use: TableItem, at: [{}, 280], with: {{item: pantry/egg}}}}, ", i * 140 - 420);
+      items += fmt::format("{{use: TableItem, at: [{}, 170], with: {{item: pantry/egg}}}}, ", i * 140 - 420);
       contents += fmt::format("{{name: In{}, sprite: pantry/cracked-egg}}, ", i);
       animations += fmt::format("{{name: Anim{}}}, ", i);
       times += "1, ";
