@@ -1,6 +1,6 @@
 #include "game/shell/screenshots.h"
 
-#include <fmt/chrono.h>
+#include <ctime>
 
 #include "engine/app.h"
 #include "engine/prelude.h"
@@ -11,10 +11,15 @@ namespace {
 
 constexpr std::string_view kProductName = "Simmora in the Kitchen";
 
+std::string TimeStamp() {
+  const std::time_t local = static_cast<std::time_t>(Time::WallNow()) + Time::UtcOffset();
+  char stamp[32];
+  return {stamp, std::strftime(stamp, sizeof stamp, "%I-%M-%S_%d-%m-%y", std::gmtime(&local))};
+}
+
 std::string UnusedPath() {
-  const std::tm local = fmt::gmtime(static_cast<std::time_t>(Time::WallNow()) + Time::UtcOffset());
   const std::string stem =
-      fmt::format("{}/Screenshots/{}_{:%I-%M-%S_%d-%m-%y}", engine::App::Options().dataFolder, kProductName, local);
+      fmt::format("{}/Screenshots/{}_{}", engine::App::Options().dataFolder, kProductName, TimeStamp());
   std::string path = stem + ".png";
   for (int copy = 2; engine::Files::Exists(path); ++copy) path = fmt::format("{}_{}.png", stem, copy);
   return path;
