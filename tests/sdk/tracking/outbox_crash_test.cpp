@@ -1,0 +1,127 @@
+// The revenue outbox on a disk that gives out. The linker sends this program's calls of write, fsync and rename through
+// the wrappers below (see tests/CMakeLists.txt), so the code under test is exactly the game's.
+#include <cerrno>
+#include <filesystem>
+
+#include "sdk/core/atomic_json_store.h"
+#include "sdk/tracking/ad_revenue_reporter.h"
+#include "tests/sdk/services_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace ZelvoSDK::Tracking;
+
+/// While it is set, it hears of each step of a save of the outbox, and says whether that step fails.
+std::function<bool(const std::string& step)> failsStep;
+
+bool Fails(const char* step, const std::string& path) {
+  if (!failsStep || path.find(AdRevenueReporter::kFileName) == path.npos || !failsStep(step)) return false;
+  errno = EIO;
+  return true;
+}
+
+bool Fails(const char* step, int file) {
+  std::error_code ignored;
+  return failsStep && Fails(step, fs::read_symlink(fmt::format("/proc/self/fd/{}", file), ignored));
+}
+
+}  // namespace
+
+extern "C" {
+
+ssize_t __real_write(int file, const void* bytes, size_t count);
+int __real_fsync(int file);
+int __real_rename(const char* from, const char* to);
+
+// A disk may take fewer bytes than it is offered. This one does, so that a save can also end half-way through them.
+ssize_t __wrap_write(int file, const void* bytes, size_t count) {
+  return Fails("write", file) ? -1 : __real_write(file, bytes, failsStep ? std::min<size_t>(count, 256) : count);
+}
+int __wrap_fsync(int file) { return Fails("flush", file) ? -1 : failsStep ? 0 : __real_fsync(file); }
+int __wrap_rename(const char* from, const char* to) { return Fails("rename", to) ? -1 : __real_rename(from, to); }
+}
+
+namespace test {
+namespace {
+
+class OutboxCrash : public ServicesTest {
+ protected:
+  OutboxCrash() { options.syncFiles = true; }
+  ~OutboxCrash() override { failsStep = {}; }
+
+  static void Earn(double revenue) { AdRevenueReporter::Report({"Net", "USD", revenue}); }
+
+  static std::set<double> Delivered() {
+    std::set<double> amounts;
+    for (const Json& record : Records<platform::local::LocalAttribution>("revenue")) {
+      amounts.insert(record["revenue"].Number());
+    }
+    return amounts;
+  }
+
+  static void Copy(const TempFolder& from, const TempFolder& to) {
+    fs::remove_all(to.Path());
+    fs::copy(from.Path(), to.Path(), fs::copy_options::recursive);
+  }
+
+  std::string Journal() const { return fs::exists(data.Path(kFile)) ? data.Read(kFile) : ""; }
+
+  const std::string kFile = AdRevenueReporter::kFileName;
+};
+
+// Two records are accepted and sent. Each round, the next step of the saves that this takes goes wrong.
+TEST_F(OutboxCrash, WhicheverStepOfASaveFailsOrIsCutOffEveryAcceptedRecordIsDelivered) {
+  const TempFolder empty, atTheCut;
+  std::set<std::string> stepsFailed;
+  for (int fatalStep = 0; !HasFailure(); ++fatalStep) {
+    Quit();
+    Copy(empty, data);
+    log.clear();
+    Boot();
+
+    int steps = 0;
+    std::string previous = "rename", failed, oldJournal;
+    std::set<double> accepted, acceptedAtTheCut;
+    failsStep = [&](const std::string& step) {
+      if (!failed.empty()) return false;
+      if (previous == "rename") oldJournal = Journal();
+      EXPECT_EQ(Journal(), oldJournal) << "The journal changed before the rename";
+      EXPECT_TRUE(step != "rename" || previous == "flush") << "Renamed before it was on the disk";
+      previous = step;
+      if (steps++ != fatalStep) return false;
+      failed = step;
+      Copy(data, atTheCut);
+      acceptedAtTheCut = accepted;
+      return true;
+    };
+    for (const double revenue : {1, 2}) {
+      Earn(revenue);
+      accepted.insert(revenue);
+    }
+    Run(6);
+    failsStep = {};
+    if (failed.empty()) break;
+    stepsFailed.insert(failed);
+    SCOPED_TRACE(fmt::format("step {}, a {}", fatalStep, failed));
+
+    // The game that lives on reports the failure and tries again.
+    EXPECT_EQ(Logged(": FileError"), 1);
+    ExpectLog(": FileError");
+    EXPECT_EQ(Delivered(), accepted);
+
+    // The game that was killed at that moment starts from what the disk held.
+    Quit();
+    Copy(atTheCut, data);
+    Boot();
+    Earn(3);
+    Step(2);
+    EXPECT_EQ(Logged("persistence unavailable"), 0);
+    EXPECT_THAT(Delivered(), ::testing::IsSupersetOf(acceptedAtTheCut));
+    EXPECT_THAT(ZelvoSDK::Core::AtomicJsonStore<AdRevenueJournal>(data.Path(kFile)).Load().entries, IsEmpty());
+  }
+  EXPECT_THAT(stepsFailed, ElementsAre("flush", "rename", "write"));
+}
+
+}  // namespace
+}  // namespace test
