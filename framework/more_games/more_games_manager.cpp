@@ -213,6 +213,7 @@ void MoreGamesUIButton::OnCreated() {
 void RegisterMoreGames(Registry& registry) {
   registry.Add<MoreGamesManager, MoreGamesUIButton, MoreGamesContent, BannerItem>();
   registry.Add<TweenIn, TweenRotate, TweenScale, OnPointerUpDown, VerticalLayoutGroupCustom>();
+  registry.UsesTemplate("Singleton/MoreGamesManager");
 }
 
 }  // namespace Kestrova::MoreGames

@@ -86,6 +86,9 @@ std::optional<AdValue> Creative::TakePayment(const AdUnit& unit) {
 
 void RegisterLocalAds(Registry& registry, AdMode mode) {
   registry.Add<AdCard>();
+  for (const char* card : {"SampleAdBanner", "SampleAdRectangle", "SampleAdCollapse", "SampleAdScreen"}) {
+    registry.UsesTemplate(card);
+  }
   registry.OnReset([mode] {
     LocalAds::Get().mode = mode;
     Install<AdNetwork, LocalAdNetwork>();
