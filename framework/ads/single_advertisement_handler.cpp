@@ -1,5 +1,6 @@
 #include "framework/ads/single_advertisement_handler.h"
 
+#include <functional>
 #include <optional>
 
 #include "framework/common/extentions.h"
@@ -14,9 +15,9 @@ using Common::Extentions::Raise;
 /// One kind of full-screen ad on the network: its request under way and its retries.
 class SingleAdvertisementHandler::FullScreenAd : engine::Referent {
  public:
+  /// Not IAdNetwork's own member pointers: g++ 12's sanitizer misjudges those that come from its second base.
   struct Calls {
-    void (IAdNetwork::*preload)(std::string_view tag);
-    void (IAdNetwork::*show)(std::string_view tag);
+    std::function<void(IAdNetwork&, std::string_view tag)> preload, show;
   };
   struct Request {
     std::string tag;
@@ -24,7 +25,7 @@ class SingleAdvertisementHandler::FullScreenAd : engine::Referent {
   };
 
   FullScreenAd(IAdNetwork& network, Calls calls, AdEvent& fetchFailed, AdEvent& showFailed, AdEvent& hide)
-      : network(network), calls(calls), fetchFailed(fetchFailed) {
+      : network(network), calls(std::move(calls)), fetchFailed(fetchFailed) {
     On(fetchFailed, [this] {
       const Request ended = End();
       Raise(ended.onFailed);
@@ -46,7 +47,7 @@ class SingleAdvertisementHandler::FullScreenAd : engine::Referent {
     if (current) return Raise(request.onFailed);
     const std::string tag = request.tag;
     current = std::move(request);
-    (network.*calls.show)(tag);
+    calls.show(network, tag);
     if (!tag.empty()) fetchRetryCounter = 0;
   }
 
@@ -60,7 +61,7 @@ class SingleAdvertisementHandler::FullScreenAd : engine::Referent {
 
   Request End() { return *std::exchange(current, std::nullopt); }
 
-  void Preload(std::string_view tag) { (network.*calls.preload)(tag); }
+  void Preload(std::string_view tag) { calls.preload(network, tag); }
 
   /// Goes on for as long as the network fails on the spot.
   void RetryFetch(std::string_view tag) {
