@@ -169,6 +169,7 @@ TEST_F(FullScreenAds, NothingButItsCloseEndsAnAdOnScreen) {
   Ads().AbandonPendingFullRequest("Native");
   Object::Find("ZLAds_Native_g1_c0")->Send("OnAdDestroyed", std::string());
   EXPECT_TRUE(Ads().IsFullScreenAdShowing());
+  EXPECT_EQ(Logged("Native closed"), 0);
   CloseAd();
   EXPECT_EQ(outcome, kSucceeded);
   EXPECT_FALSE(Ads().IsFullScreenAdBusy());
