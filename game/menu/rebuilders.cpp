@@ -6,18 +6,6 @@
 
 using engine::Image;
 
-namespace {
-
-/// Gives the images the sprite and shows the objects that go with them; nothing without a sprite.
-void ShowCoating(const SpriteRef& sprite, const List<Ref<Image>>& images, const List<ObjectRef>& objects) {
-  for (int i = 0; sprite && i < images.Count(); ++i) {
-    images[i]->SetSprite(sprite);
-    objects[i]->SetActive(true);
-  }
-}
-
-}  // namespace
-
 void LoadMacaroni::Describe(Schema<LoadMacaroni>& schema) {
   ToppingRebuilder::Describe(schema);
   schema.Required(MEMBER_AS("Cheese", cheese), MEMBER_AS("Sauce", sauce));
@@ -56,6 +44,13 @@ void LoadPumkinPie::Load() {
   Decoration->SetSprite(PumkinPieStorage::Get().DecorationSprite);
   // Without a sprite it would be drawn as a white box.
   if (!Decoration->sprite) Decoration->SetEnabled(false);
+}
+
+void ShowCoating(const SpriteRef& sprite, const List<Ref<Image>>& images, const List<ObjectRef>& objects) {
+  for (int i = 0; sprite && i < images.Count(); ++i) {
+    images[i]->SetSprite(sprite);
+    objects[i]->SetActive(true);
+  }
 }
 
 void LoadCupcake::Describe(Schema<LoadCupcake>& schema) {

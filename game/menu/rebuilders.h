@@ -94,6 +94,9 @@ class LoadPumkinPie : public DishRebuilder {
   Ref<engine::Image> Decoration;
 };
 
+/// Gives the images the sprite and shows the objects that go with them; nothing without a sprite.
+void ShowCoating(const SpriteRef& sprite, const List<Ref<engine::Image>>& images, const List<ObjectRef>& objects);
+
 /// Nothing until a mould has been chosen.
 class LoadCupcake : public ToppingRebuilder<CupcakeStorage, FieldNames::Plain> {
  public:

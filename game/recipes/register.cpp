@@ -1,5 +1,7 @@
 #include "game/recipes/register.h"
 
+#include "game/recipes/chicken/register.h"
+#include "game/recipes/cupcakes/register.h"
 #include "game/recipes/frying/register.h"
 #include "game/recipes/meal/register.h"
 #include "game/recipes/oven/register.h"
@@ -10,6 +12,8 @@ void RegisterRecipes(engine::Registry& registry) {
   RegisterSequencers(registry);
   RegisterStepTools(registry);
   RegisterOvenSteps(registry);
+  RegisterChicken(registry);
+  RegisterCupcakes(registry);
   RegisterFrying(registry);
   RegisterMeal(registry);
 }
