@@ -18,7 +18,8 @@ void chickendecoration::OnFirstFrame() {
   finalbtn->SetActive(false);
   // The hint first: on a plate of scale 0, everything lies in the middle.
   arrowhandAnim(hand, chickens[0], chickensOnplate[0], 1);
-  for (const ObjectRef& plate : {ChickenPlate, LeafPlate, LemonPlate, FinalPlate}) popUp(plate, 0, GetScale(plate).x, 1);
+  for (const ObjectRef& plate : {ChickenPlate, LeafPlate, LemonPlate, FinalPlate})
+    popUp(plate, 0, GetScale(plate).x, 1);
 }
 
 void chickendecoration::Place(const List<ObjectRef>& places, int& placed, const ObjectRef& source, float leaveSeconds) {
