@@ -1,0 +1,137 @@
+// The top bar, the music and the exit panel.
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/audio/audio_source.h"
+#include "engine/ui/image.h"
+#include "host/pictures.h"
+#include "tests/game/shell/shell_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::AudioSource;
+using test::Fault;
+using test::Faults;
+
+class ChromeTest : public test::ShellTest {
+ protected:
+  static bool Muted(std::string_view name) { return Find<AudioSource>(name)->IsMuted(); }
+  static std::string Look(std::string_view name) { return Find<engine::Image>(name)->sprite->name; }
+
+  fs::path Album() const { return fs::path(data.Path()) / "Screenshots"; }
+
+  /// Taps the camera, expects that panel and closes it.
+  void Shoot(std::string_view panel) {
+    Tap("BarCamera");
+    ASSERT_TRUE(WaitUntilShown(panel, 1));
+    host->Tap({0, 0});
+    EXPECT_FALSE(Shown(panel));
+  }
+};
+
+TEST_F(ChromeTest, TheBarPicksItsLayoutBySceneAndReplacesAnOlderOne) {
+  Open(R"(
+- {name: Older, tag: TopPanel}
+- name: Bar
+  SwitchScene: {}
+  TopPanelButtons: {switchs: self, Buttons1: A, Buttons2: B, Buttons3: C, Buttons4: D, MusicBtn: X, BGBtn: X,
+                    MusicSpSwap: [ui/sound, ui/sound-off], BgSpSwap: [ui/music, ui/music-off],
+                    panelCaptureSuccess: X, panelCaptureError: X}
+  children: [{name: A}, {name: B}, {name: C}, {name: D}, {name: X, Image: {}}])");
+  EXPECT_FALSE(Object::Find("Older"));
+  for (const auto& [scene, layout] : {std::pair{"Cake4", "A"}, {"XmasHam3", "B"}, {"Turkey1", "C"}, {"cake4", "D"}, {"Selection", ""}, {"Intro", ""}}) {
+    if (Scenes::Find(scene)) {
+      Go(scene);
+    } else {
+      Open("- name: Nothing", scene);
+    }
+    std::string shown;
+    for (const std::string name : {"A", "B", "C", "D"}) shown += Shown("Bar/" + name) ? name : "";
+    EXPECT_EQ(shown, layout) << scene;
+  }
+}
+
+TEST_F(ChromeTest, EachMuteHoldsForItsOwnSoundsAlsoThoseOfLaterScenes) {
+  Begin("Intro");
+  Tap("BarMusic");
+  EXPECT_TRUE(Muted("TitleMusic"));
+  Go("Selection");
+  EXPECT_TRUE(Muted("KitchenMusic") && !Muted("tap"));
+  EXPECT_EQ(Look("BarMusic"), "ui/music-off");
+
+  Tap("BarMusic");
+  Tap("BarSound");
+  Go("Pancakes1");
+  EXPECT_TRUE(!Muted("KitchenMusic") && Muted("whisk"));
+  EXPECT_EQ(Look("BarMusic") + " " + Look("BarSound"), "ui/music ui/sound-off");
+  Tap("BarSound");
+  EXPECT_FALSE(Muted("whisk"));
+
+  Find("KitchenMusic")->DestroyNow();
+  Tap("BarMusic");
+  EXPECT_EQ(Look("BarMusic"), "ui/music") << "there was nothing to mute";
+}
+
+TEST_F(ChromeTest, OneTunePlaysOnAcrossScenes) {
+  Begin("Selection");
+  const ObjectRef music = Find("KitchenMusic");
+  Go("Pancakes1");
+  Open("- {name: Copy, tag: BG, bgMusic: {}}");
+  EXPECT_EQ(Object::FindAllWithTag("BG").Count(), 1);
+  EXPECT_TRUE(music && music->Get<AudioSource>()->IsPlaying());
+  EXPECT_EQ(engine::Audio::TimesPlayed("music-kitchen"), 1);
+}
+
+TEST_F(ChromeTest, ScreenshotsAreSavedSideBySide) {
+  options.pictures = std::make_shared<host::Pictures>();
+  options.wallClock = [] { return 1767276309.0; };  // 2026-01-01 14:05:09
+  Begin("Pancakes4");
+  Shoot("PhotoSaved");
+  Shoot("PhotoSaved");
+  for (const char* ending : {".png", "_2.png"}) {
+    std::ifstream file(Album() / (std::string("Simmora in the Kitchen_02-05-09_01-01-26") + ending));
+    const auto picture = options.pictures->Decode(std::string(std::istreambuf_iterator<char>(file), {}));
+    ASSERT_TRUE(picture) << ending;
+    EXPECT_EQ(picture->width, 1280);
+  }
+}
+
+TEST_F(ChromeTest, AfterARefusalOrAFailureTheCameraWorksAgain) {
+  options.pictures = std::make_shared<host::Pictures>();
+  Begin("Pancakes4");
+  Faults::Get().Inject("permissions.request", Fault::Fail("no").Times(1));
+  Tap("BarCamera");
+  Run(1);
+  EXPECT_FALSE(Shown("PhotoSaved") || Shown("PhotoFailed") || fs::exists(Album()));
+
+  std::ofstream(Album()) << "in the way";
+  Shoot("PhotoFailed");
+  fs::remove(Album());
+  Shoot("PhotoSaved");
+}
+
+TEST_F(ChromeTest, TheBackKeyAsksBeforeLeavingAndTheHiddenPanelTakesNoTap) {
+  Begin("Pancakes1");
+  EXPECT_FLOAT_EQ(Find("ExitPanel")->LocalScale().x, 0.76F);
+  host->PressBack();
+  host->PressBack();
+  Tap("ExitYes");
+  host->PressBack();
+  Tap("ExitNo");
+  Tap("ExitYes");
+  EXPECT_FALSE(host->App().QuitRequested());
+
+  Go("Selection");
+  EXPECT_FLOAT_EQ(Find("ExitPanel")->LocalScale().x, 1);
+  host->PressBack();
+  Tap("pizza");
+  EXPECT_EQ(Scenes::Active().name, "Selection");
+  Go("Selection");
+  host->PressBack();
+  Tap("ExitYes");
+  EXPECT_TRUE(host->App().QuitRequested());
+}
+
+}  // namespace

@@ -1,0 +1,143 @@
+// The way from the splash to a recipe and back, and the menu on it.
+
+#include "engine/animation/animator.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "game/dish/stores.h"
+#include "game/kit/common_manager.h"
+#include "tests/game/shell/shell_fixture.h"
+
+namespace {
+
+using RoadTest = test::ShellTest;
+using RoadWithAdsTest = test::ShellWithAdsTest;
+
+TEST_F(RoadTest, LeadsFromTheSplashThroughARecipeBackToItsTickedCard) {
+  Launch("Loading");
+  EXPECT_EQ(Scenes::Active().index, 0);
+  ASSERT_TRUE(Reaches("Intro"));
+  Tap("Play");
+  ASSERT_TRUE(Reaches("Selection"));
+  Tap("pancakes");
+  ASSERT_TRUE(Reaches("Pancakes1"));
+  Tap("BarHome");
+  ASSERT_TRUE(Reaches("Selection"));
+  EXPECT_FALSE(Shown("pancakes/Tick"));
+
+  Go("Pancakes4");
+  ASSERT_TRUE(WaitUntilShown("Menu"));
+  PancakesStorage::Get().Saus = Content::FindSprite("pancakes/maple");
+  Tap("Menu");
+  Run(0.5);
+  EXPECT_TRUE(Shown("LoaderOverlay"));
+  ASSERT_TRUE(Reaches("Selection"));
+  EXPECT_TRUE(Shown("pancakes/Tick") && Shown("pancakes/Finished"));
+  EXPECT_FALSE(Shown("pizza/Tick"));
+
+  Tap("pancakes");
+  EXPECT_FALSE(PancakesStorage::Get().Saus);
+}
+
+class LongMenuTest : public test::ShellTest {
+ protected:
+  LongMenuTest() {
+    std::string cards;
+    for (int i = 0; i < 40; ++i) {
+      cards += fmt::format("{{use: RecipeCard, name: r{}, with: {{title: R, scene: Last, picture: pizza/card}}}}, ", i);
+    }
+    options.contentOverrides["Scenes/shell/Selection.yaml"] = "[{use: MenuRoom}, {use: Shelf, with: {cards: [" + cards + "]}}]";
+    options.contentOverrides["Scenes/r7/Last.yaml"] = "[{use: Kitchen}, {use: MenuButton, active: true}]";
+  }
+
+  void Turn(std::string_view arrow) {
+    Tap(arrow);
+    Run(1);
+  }
+};
+
+TEST_F(LongMenuTest, TurnsByWholeCardsAndReopensWhereItWasLeftWithATickThatNeedsNoStore) {
+  Begin("Selection");
+  EXPECT_FALSE(Shown("BackArrow"));
+  Tap("ForwardArrow");
+  Turn("ForwardArrow");
+  EXPECT_NEAR(At("r7").x, 0, 1) << "a second tap during the glide counts too";
+
+  Tap("r7");
+  ASSERT_TRUE(Reaches("Last"));
+  Tap("Menu");
+  ASSERT_TRUE(Reaches("Selection"));
+  EXPECT_NEAR(At("r7").x, 0, 1);
+  EXPECT_TRUE(Shown("r7/Tick"));
+  EXPECT_FALSE(Shown("r6/Tick"));
+
+  host->Drag({200, 0}, {100, 0}, 40);
+  Run(3);
+  ASSERT_EQ(Scenes::Active().name, "Selection") << "a swipe starts no recipe";
+  for (int turn = 0; turn < 14 && Shown("ForwardArrow"); ++turn) Turn("ForwardArrow");
+  EXPECT_FALSE(Shown("ForwardArrow"));
+  Turn("BackArrow");
+  EXPECT_NEAR(At("r35").x, 0, 1);
+}
+
+TEST_F(RoadTest, WhatIsChosenAtHomeShowsOnTheMenuInTheNextRunToo) {
+  const auto background = [] { return Find<engine::Image>("Room")->sprite->name; };
+  const auto animated = [] { return Find<engine::Animator>("pizza/Dish")->IsEnabled(); };
+  Begin("Selection");
+  EXPECT_TRUE(animated());
+  Tap("HomeButton");
+  ASSERT_TRUE(Reaches("Home"));
+  EXPECT_TRUE(Shown("Moving/Chosen"));
+  host->Tap(host::HeadlessHost::StagePosition(Find("Backdrops")->Child(3)));
+  EXPECT_EQ(background(), "rooms/diner");
+  Tap("Still");
+  Tap("Still");
+  EXPECT_TRUE(Shown("Still/Chosen") && !Shown("Moving/Chosen"));
+  Tap("NextPage");
+  Run(1);
+  EXPECT_EQ(CommonManager::Get().currentPage, 1);
+
+  Begin("Selection");
+  EXPECT_EQ(background(), "rooms/diner");
+  EXPECT_FALSE(animated());
+
+  Go("Home");
+  Tap("Moving");
+  for (const int outOfRange : {5, -1}) {
+    engine::Prefs::SetInt("BgVal", outOfRange);
+    Go("Selection");
+    EXPECT_EQ(background(), "rooms/menu");
+  }
+  EXPECT_TRUE(animated());
+}
+
+TEST_F(RoadTest, TheHandOverWaitsASecondOfGameTime) {
+  Open("- MoveToGameScene: {}");
+  Time::SetScale(0);
+  Run(3);
+  Time::SetScale(1);
+  Run(0.8);
+  EXPECT_EQ(Scenes::Active().name, "Fixture");
+  Run(0.4);
+  EXPECT_EQ(Scenes::Active().index, 1);
+}
+
+TEST_F(RoadWithAdsTest, ButtonsAskForAnInterstitialAndDoNotWaitForIt) {
+  Tap("Play");
+  EXPECT_EQ(Scenes::Active().name, "Selection");
+  ASSERT_TRUE(AnAdShows());
+  CloseAd();
+
+  Open(R"(
+- use: Kitchen
+- {name: Break, size: 100, Button: {}, ButtonCheckShowInter: {}, AnalyticsBehaviour: {eventValue: 5000000000}}
+- {PreloadInterstitialAd: {}, PreloadRewardedVideoAd: {}})");
+  for (const char* button : {"Break", "BarHome"}) {
+    Run(40);
+    Tap(button);
+    ASSERT_TRUE(AnAdShows()) << button;
+    CloseAd();
+  }
+  EXPECT_TRUE(Reaches("Selection"));
+}
+
+}  // namespace

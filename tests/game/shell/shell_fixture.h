@@ -1,0 +1,53 @@
+// The whole game, for tests that move between its scenes.
+#pragma once
+
+#include "engine/storage/prefs.h"
+#include "platform/local/ads/local_ads.h"
+#include "sdk/ads/ad_manager.h"
+#include "tests/support/game_test.h"
+
+namespace test {
+
+using platform::local::Fault;
+using platform::local::Faults;
+using platform::local::LocalAds;
+
+class ShellTest : public GameTest {
+ protected:
+  using GameTest::GameTest;
+
+  void Begin(const std::string& scene) {
+    Launch(scene);
+    Step(3);
+  }
+  void Go(const std::string& scene) {
+    Scenes::Load(scene);
+    Step(3);
+  }
+  /// Also waits for the cover to lift.
+  bool Reaches(std::string_view scene) {
+    const bool reached = host->RunUntil([&] { return Scenes::Active().name == scene; }, 10);
+    Run(1.2);
+    return reached;
+  }
+};
+
+/// Every ad fills, and consent has been given on the title.
+class ShellWithAdsTest : public ShellTest {
+ protected:
+  ShellWithAdsTest() : ShellTest({.platform = {.ads = platform::local::AdMode::All}}) {}
+
+  void SetUp() override {
+    Launch("Intro");
+    Run(1);
+    Tap("AllowAds");
+    Run(5);
+  }
+
+  bool AnAdShows() {
+    return host->RunUntil([] { return LocalAds::ShowingFullScreen() > 0; }, 3);
+  }
+  void CloseAd() { ASSERT_TRUE(host->RunUntil(LocalAds::CloseFullScreen, 20)); }
+};
+
+}  // namespace test
