@@ -25,11 +25,11 @@ std::string UnusedPath() {
   return path;
 }
 
-/// Empty when this host cannot take it.
+/// Empty when that fails.
 std::string ScreenAsPng() {
-  const auto& device = engine::App::Options().pictures;
-  const std::optional<engine::Pixels> pixels = device ? device->CaptureScreen() : std::nullopt;
-  return pixels ? device->EncodePng(*pixels) : "";
+  engine::PictureDevice& device = engine::PictureDevice::Get();
+  const std::optional<engine::Pixels> pixels = device.CaptureScreen();
+  return pixels ? device.EncodePng(*pixels) : "";
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/ui/image.h"
-#include "host/pictures.h"
+#include "engine/render/pictures.h"
 #include "tests/game/shell/shell_fixture.h"
 
 namespace {
@@ -85,21 +85,19 @@ TEST_F(ChromeTest, OneTunePlaysOnAcrossScenes) {
 }
 
 TEST_F(ChromeTest, ScreenshotsAreSavedSideBySide) {
-  options.pictures = std::make_shared<host::Pictures>();
   options.wallClock = [] { return 1767276309.0; };  // 2026-01-01 14:05:09
   Begin("Pancakes4");
   Shoot("PhotoSaved");
   Shoot("PhotoSaved");
   for (const char* ending : {".png", "_2.png"}) {
     std::ifstream file(Album() / (std::string("Simmora in the Kitchen_02-05-09_01-01-26") + ending));
-    const auto picture = options.pictures->Decode(std::string(std::istreambuf_iterator<char>(file), {}));
+    const auto picture = engine::PictureDevice::Get().Decode(std::string(std::istreambuf_iterator<char>(file), {}));
     ASSERT_TRUE(picture) << ending;
     EXPECT_EQ(picture->width, 1280);
   }
 }
 
 TEST_F(ChromeTest, AfterARefusalOrAFailureTheCameraWorksAgain) {
-  options.pictures = std::make_shared<host::Pictures>();
   Begin("Pancakes4");
   Faults::Get().Inject("permissions.request", Fault::Fail("no").Times(1));
   Tap("BarCamera");
