@@ -11,6 +11,9 @@ using ZelvoSDK::Ads::AdManager;
 
 namespace {
 
+/// The banner spans the bottom of the screen, and would hide the button from exactly those who have consented.
+constexpr float kBannerBand = 90;
+
 void OpenPrivacyForm() {
   AdManager::Instance()->ShowPrivacyOptions([](const std::string& error) {
     if (!error.empty()) Log::Warning("[Privacy] {}", error);
@@ -42,7 +45,7 @@ void SimmoraPrivacyOptions::CreateButton() {
   face->SetActive(false);
   face->SetAnchors({0, 0}, {0, 0});
   face->SetPivot({0, 0});
-  face->SetAnchoredPosition({12, 12});
+  face->SetAnchoredPosition({12, 12 + kBannerBand});
   face->SetSize({180, 44});
   face->Add<engine::Image>()->color = {0.12F, 0.12F, 0.12F, 0.85F};
   button = face->Add<engine::Button>();

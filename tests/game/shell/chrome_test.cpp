@@ -4,8 +4,8 @@
 #include <fstream>
 
 #include "engine/audio/audio_source.h"
-#include "engine/ui/image.h"
 #include "engine/render/pictures.h"
+#include "engine/ui/image.h"
 #include "tests/game/shell/shell_fixture.h"
 
 namespace {
@@ -41,7 +41,12 @@ TEST_F(ChromeTest, TheBarPicksItsLayoutBySceneAndReplacesAnOlderOne) {
                     panelCaptureSuccess: X, panelCaptureError: X}
   children: [{name: A}, {name: B}, {name: C}, {name: D}, {name: X, Image: {}}])");
   EXPECT_FALSE(Object::Find("Older"));
-  for (const auto& [scene, layout] : {std::pair{"Cake4", "A"}, {"XmasHam3", "B"}, {"Turkey1", "C"}, {"cake4", "D"}, {"Selection", ""}, {"Intro", ""}}) {
+  for (const auto& [scene, layout] : {std::pair{"Cake4", "A"},
+                                      {"XmasHam3", "B"},
+                                      {"Turkey1", "C"},
+                                      {"cake4", "D"},
+                                      {"Selection", ""},
+                                      {"Intro", ""}}) {
     if (Scenes::Find(scene)) {
       Go(scene);
     } else {

@@ -45,7 +45,8 @@ class LongMenuTest : public test::ShellTest {
     for (int i = 0; i < 40; ++i) {
       cards += fmt::format("{{use: RecipeCard, name: r{}, with: {{title: R, scene: Last, picture: pizza/card}}}}, ", i);
     }
-    options.contentOverrides["Scenes/shell/Selection.yaml"] = "[{use: MenuRoom}, {use: Shelf, with: {cards: [" + cards + "]}}]";
+    options.contentOverrides["Scenes/shell/Selection.yaml"] =
+        "[{use: MenuRoom}, {use: Shelf, with: {cards: [" + cards + "]}}]";
     options.contentOverrides["Scenes/r7/Last.yaml"] = "[{use: Kitchen}, {use: MenuButton, active: true}]";
   }
 

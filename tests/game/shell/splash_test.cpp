@@ -31,10 +31,14 @@ TEST_F(SplashTest, RisesInOnRealTimeWhileTheLoadingScreenFillsItsBar) {
 }
 
 TEST_F(SplashTest, AStillOneStaysLiveAndInsideTheSafeArea) {
-  Open("- {name: Splash, LoadingScreen: {enabled: false}, SimmoraSplashPresentation: {animate: false}, children: [{name: Old}]}");
+  Open(
+      "- {name: Splash, LoadingScreen: {enabled: false}, SimmoraSplashPresentation: {animate: false}, children: "
+      "[{name: Old}]}");
   EXPECT_FALSE(Shown("Old"));
   EXPECT_EQ(Alpha("Pancakes"), 1);
-  for (const auto& [value, line] : {std::pair{0.4499F, "Warming up the kitchen"}, {0.45F, "Adding a little sweetness"}, {0.92F, "Almost ready to cook!"}}) {
+  for (const auto& [value, line] : {std::pair{0.4499F, "Warming up the kitchen"},
+                                    {0.45F, "Adding a little sweetness"},
+                                    {0.92F, "Almost ready to cook!"}}) {
     Find<engine::Slider>("Actual loading progress")->SetValue(value);
     Step();
     EXPECT_EQ(TextOf("Loading message"), line);
