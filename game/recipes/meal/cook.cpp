@@ -49,6 +49,10 @@ void fitSprite(const ObjectRef& obj, const SpriteRef& sp, int si) {
   setSize(obj, sp, si);
 }
 
+void restoreSprite(const ObjectRef& obj, const SpriteRef& stored) {
+  if (stored) changeSprite(obj, stored);
+}
+
 void showSprite(const ObjectRef& obj, const SpriteRef& sp) {
   changeSprite(obj, sp);
   Visible(obj, true);

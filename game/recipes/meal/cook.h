@@ -40,6 +40,8 @@ void changeSprite(const ObjectRef& GameObj, const SpriteRef& img);
 void setSize(const ObjectRef& obj, const SpriteRef& sp, int si);
 /// changeSprite and setSize.
 void fitSprite(const ObjectRef& obj, const SpriteRef& sp, int si = kNativeSize);
+/// For a stored choice: when none was made, the object keeps the scene's own sprite.
+void restoreSprite(const ObjectRef& obj, const SpriteRef& stored);
 /// changeSprite and Visible.
 void showSprite(const ObjectRef& obj, const SpriteRef& sp);
 /// Springs from nothing to scale 1.

@@ -6,12 +6,8 @@ using namespace cook;
 
 namespace {
 
-void Restore(const ObjectRef& layer, const SpriteRef& stored) {
-  if (stored) changeSprite(layer, stored);
-}
-
 void Reveal(const ObjectRef& layer, const SpriteRef& stored) {
-  Restore(layer, stored);
+  restoreSprite(layer, stored);
   Visible(layer, true);
 }
 
@@ -26,7 +22,7 @@ void SidesDisplay::ShowFries() const { Reveal(Fry, Get().fryBox); }
 
 void SidesDisplay::ShowDrink() const {
   const State& meal = Get();
-  Restore(gColor, meal.glass);
+  restoreSprite(gColor, meal.glass);
   if (meal.pipeStat == 1) Reveal(Pipe, meal.pipe);
   if (meal.umberStat == 1) Reveal(Umber, meal.umber);
   if (meal.fruitStat == 1) Reveal(Fruit, meal.fruit);
@@ -46,10 +42,10 @@ void BurgerDisplay::Describe(Schema<BurgerDisplay>& schema) {
 
 void BurgerDisplay::ShowBurger() const {
   const State& meal = Get();
-  Restore(Plate, meal.plate);
-  Restore(Ham, meal.ham);
-  Restore(Bottom, meal.bottom);
-  Restore(Top, meal.top);
+  restoreSprite(Plate, meal.plate);
+  restoreSprite(Ham, meal.ham);
+  restoreSprite(Bottom, meal.bottom);
+  restoreSprite(Top, meal.top);
   rebuildExtras(extra, bBound, meal.bItems, meal.bPos, meal.bCount);
   Top->SetLocalPosition(meal.tPos);
   if (meal.fry == 1) ShowFries();
@@ -63,7 +59,7 @@ void MealDisplay::Describe(Schema<MealDisplay>& schema) {
 
 void MealDisplay::ShowDonut() const {
   const State& meal = Get();
-  Restore(Donut, meal.donut);
+  restoreSprite(Donut, meal.donut);
   Reveal(Cream, meal.donutCream);
   if (meal.eye == 1) {
     Eye->SetLocalPosition(meal.eyePos);
@@ -73,4 +69,4 @@ void MealDisplay::ShowDonut() const {
   rebuildExtras(extra, dBound, meal.dItems, meal.dPos, meal.dCount);
 }
 
-void MealDisplay::ShowSoup() const { Restore(Soup, Get().soup); }
+void MealDisplay::ShowSoup() const { restoreSprite(Soup, Get().soup); }

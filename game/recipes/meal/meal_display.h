@@ -1,7 +1,13 @@
-// Showing the meal as the child made it. A layer for which nothing is stored keeps the scene's own sprite.
+// Showing the meal as the child made it.
 #pragma once
 
 #include "game/recipes/meal/meal_step.h"
+
+/// For the scenes in which the plate only stands by: gives its own image the chosen one.
+class ChosenPlate : public Component {
+ private:
+  void OnCreated() override { cook::restoreSprite(Owner(), cook::Get().plate); }
+};
 
 /// The fries and the drink.
 class SidesDisplay : public MealStep {
