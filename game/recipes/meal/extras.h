@@ -16,7 +16,7 @@ void rebuildExtras(const ObjectRef& mould, const ObjectRef& bound, const ExtraSp
 }  // namespace cook
 
 /// On the mould of the extras, beside a BoxTrigger: a copy can be moved, and goes when it leaves the dish's trigger.
-/// An object named "Extra" always stays. Scenes know it as `Drag`.
+/// An object named "Extra" always stays.
 class drag : public MealStep, public engine::TriggerHandler {
  public:
   static void Describe(Schema<drag>& schema);

@@ -47,7 +47,7 @@ struct State : RunState<State> {
 
 inline State& Get() { return State::Get(); }
 
-/// Scenes know it as `Cook`.
+/// Scenes know it as `cook`.
 class LevelReset : public Component {
  public:
   static void Describe(Schema<LevelReset>& schema) { schema.Methods(MEMBER(Main)); }

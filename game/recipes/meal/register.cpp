@@ -11,9 +11,7 @@
 #include "game/recipes/meal/knife_walk.h"
 
 void RegisterMeal(Registry& registry) {
-  // In a scene, only a capitalised key is a component.
-  registry.AddAs<cook::LevelReset>("Cook");
-  registry.AddAs<drag>("Drag");
-  registry.Add<StrokeArea, ServedSides, Mainmenu, Selection, Final>();
+  registry.AddAs<cook::LevelReset>("cook");
+  registry.Add<drag, StrokeArea, ServedSides, Mainmenu, Selection, Final>();
   registry.Add<B1, B2, B3, B4, B5, C1, F1, F2, F3, ChosenPlate, Pile, WhileUsable>();
 }

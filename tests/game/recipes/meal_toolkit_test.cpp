@@ -15,7 +15,7 @@ class MealToolkitTest : public test::GameTest {
     Open(R"(
 - use: Kitchen
 - {name: Dish, size: 400, BoxTrigger: {}}
-- {name: Extra, sprite: pantry/olive, BoxTrigger: {}, Drag: {cam: Main Camera}, Draggable: {Drag: self.onDrag}}
+- {name: Extra, sprite: pantry/olive, BoxTrigger: {}, drag: {cam: Main Camera}, Draggable: {Drag: self.onDrag}}
 )");
   }
   static ObjectRef Place(Vec2 stage) { return cook::placeExtra(Find("Extra"), Find("Dish"), {stage / 72.F, 0}); }
