@@ -5,10 +5,10 @@
 #include "game/recipes/meal/burger_meal.h"
 #include "game/recipes/meal/burger_toppings.h"
 #include "game/recipes/meal/cold_drink.h"
-#include "game/recipes/meal/meal_fries.h"
 #include "game/recipes/meal/extras.h"
 #include "game/recipes/meal/hub.h"
 #include "game/recipes/meal/knife_walk.h"
+#include "game/recipes/meal/meal_fries.h"
 
 void RegisterMeal(Registry& registry) {
   registry.AddAs<cook::LevelReset>("cook");

@@ -55,7 +55,7 @@ TEST_F(BurgerMealTest, EveryChoiceIsOnTheHubAndTheFinalTable) {
   Run(1);
   Taps({"Next", "DrinkSide"});
   FillGlass("Kiwi");
-  Taps({"Done", "Umbrellas", "FourthItem", "Next", "ToySide", "TeddyItem", "Done"});
+  Taps({"Done", "Umbrellas", "Fourth", "Next", "ToySide", "TeddyItem", "Done"});
   Taps({"Next"});
   ASSERT_EQ(Scenes::Active().name, "MealHub");
   EXPECT_EQ(Seen("Toy"), "meal/teddy");
@@ -65,10 +65,14 @@ TEST_F(BurgerMealTest, EveryChoiceIsOnTheHubAndTheFinalTable) {
   for (const char* scene : {"MealHub", "MealFinal"}) {
     SCOPED_TRACE(scene);
     Visit(scene);
-    for (const auto& [layer, sprite] :
-         {std::pair{"Plate", "burger/plate-frog"}, {"Bottom", "burger/pink-bottom"}, {"Ham", "burger/fish"},
-          {"Top", "burger/pink-top"}, {"Fry", "meal-fries/box-green"}, {"Juice", "drink/kiwi-juice"},
-          {"Umber", "drink/umbrella-purple"}, {"Pipe", ""}}) {
+    for (const auto& [layer, sprite] : {std::pair{"Plate", "burger/plate-frog"},
+                                        {"Bottom", "burger/pink-bottom"},
+                                        {"Ham", "burger/fish"},
+                                        {"Top", "burger/pink-top"},
+                                        {"Fry", "meal-fries/box-green"},
+                                        {"Juice", "drink/kiwi-juice"},
+                                        {"Umber", "drink/umbrella-purple"},
+                                        {"Pipe", ""}}) {
       EXPECT_EQ(Seen(layer), sprite);
     }
     const List<ObjectRef> toppings = Find("Layers/Bound")->Children();
