@@ -4,8 +4,10 @@
 #include "game/recipes/cupcakes/register.h"
 #include "game/recipes/frying/register.h"
 #include "game/recipes/meal/register.h"
+#include "game/recipes/nachos/register.h"
 #include "game/recipes/oven/register.h"
 #include "game/recipes/sequencers/register.h"
+#include "game/recipes/steak/register.h"
 #include "game/recipes/tools/register.h"
 
 void RegisterRecipes(engine::Registry& registry) {
@@ -14,6 +16,8 @@ void RegisterRecipes(engine::Registry& registry) {
   RegisterOvenSteps(registry);
   RegisterChicken(registry);
   RegisterCupcakes(registry);
+  RegisterNachos(registry);
+  RegisterSteak(registry);
   RegisterFrying(registry);
   RegisterMeal(registry);
 }

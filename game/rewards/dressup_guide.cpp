@@ -1,5 +1,6 @@
 #include "game/rewards/dressup_guide.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/input/input.h"
@@ -9,6 +10,7 @@ using namespace ExtensionMethods;
 
 void DressupGuide::Describe(Schema<DressupGuide>& schema) {
   schema.Required(MEMBER(firstItem), MEMBER(hand), MEMBER(arrow), MEMBER(marker))
+      .Optional(MEMBER(bounces))
       .AtLeast(1, MEMBER(parts))
       .ParallelTo(MEMBER(parts), MEMBER(tabs), MEMBER(ticks))
       .Check([](const DressupGuide& self) -> std::string {
@@ -16,7 +18,19 @@ void DressupGuide::Describe(Schema<DressupGuide>& schema) {
       });
 }
 
+void DressupGuide::BounceChangedParts() {
+  if (worn.empty()) std::ranges::transform(parts, std::back_inserter(worn), GetSprite);
+  for (int part = 0; part < parts.Count(); ++part) {
+    if (worn[part] == GetSprite(parts[part])) continue;
+    worn[part] = GetSprite(parts[part]);
+    popUp(parts[part], 0.7F, 1, 0.6F);
+    PlayRewardParticle(parts[part]);
+  }
+}
+
 void DressupGuide::OnFrame() {
+  if (bounces) BounceChangedParts();
+
   const auto screen = Sibling<DressupProgress>();
   int firstBare = -1;
   for (int part = parts.Count() - 1; part >= 0; --part) {

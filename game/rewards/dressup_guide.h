@@ -20,11 +20,14 @@ class DressupGuide : public Component {
 
  private:
   void OnFrame() override;
+  void BounceChangedParts();
 
   List<ObjectRef> parts, tabs, ticks;
   ObjectRef firstItem;  ///< Where the hand starts; the item there must never be locked.
   ObjectRef hand, arrow;
-  ObjectRef marker;  ///< Stands on the open tab.
+  ObjectRef marker;      ///< Stands on the open tab.
+  bool bounces = false;  ///< Makes each part spring as it changes, for a manager that does not.
 
+  List<SpriteRef> worn;
   int handPart = -1;  ///< The part that the hand slides to.
 };

@@ -34,7 +34,8 @@ std::string DressupManagerNew::Fault() const {
   if (Panel3MultipleCount && Panel3BreakupMultiple.size() < ModelParts.size()) {
     return "each part needs its 'Panel3BreakupMultiple'";
   }
-  for (const std::string& digits : Panel3MultipleCount ? Panel3BreakupMultiple : List<std::string>{Panel3BreakupSingle}) {
+  for (const std::string& digits :
+       Panel3MultipleCount ? Panel3BreakupMultiple : List<std::string>{Panel3BreakupSingle}) {
     if (auto fault = Pages::Fault(digits, Panel3Btns.Count()); !fault.empty()) return fault;
   }
   return Pages::Fault(Panel2Breakup, 9);
@@ -142,7 +143,8 @@ void DressupManagerNew::Dress() {
 
 void DressupManagerNew::DressCompanions(int part, int item) {
   if (!HavingExtraParts) return;
-  for (const auto* images : {&ExtraModelParts1, &ExtraModelParts2, &ExtraModelParts3, &ExtraModelParts4, &ExtraModelParts5}) {
+  for (const auto* images :
+       {&ExtraModelParts1, &ExtraModelParts2, &ExtraModelParts3, &ExtraModelParts4, &ExtraModelParts5}) {
     const List<SpriteRef>& sprites = images == &ExtraModelParts1 ? ExtraPartsSpr1 : ModelPartsSpr;
     if (images->HasIndex(part) && (*images)[part] && sprites.HasIndex(item)) {
       SetSprite((*images)[part], sprites[item], 100, true);
