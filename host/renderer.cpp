@@ -7,6 +7,11 @@
 #include "engine/core/log.h"
 #include "host/pictures.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// The graphics driver keeps memory in its globals. Were it unloaded, the leak check would report all of that.
+extern "C" int dlclose(void*) { return 0; }
+#endif
+
 namespace host {
 
 Renderer::Renderer(SDL_Window& window, bool vsync) {
