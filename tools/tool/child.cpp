@@ -6,6 +6,7 @@
 #include "engine/ui/scroll_view.h"
 #include "game/kit/cues.h"
 #include "platform/local/ads/local_ads.h"
+#include "tools/tool/catalogue.h"
 
 namespace tool {
 namespace {
@@ -79,7 +80,7 @@ void Child::WaitForCue(const Sight& sight) {
   if (impatient) return Fumble(sight);
 
   if (here.unheeded > kLongestWithoutCue) {
-    if (!manner.exacting) return Explore(sight);
+    if (!manner.exacting) return LookForWayOut(sight);
     throw Failure(fmt::format("no cue shows for {} s, while '{}' takes input", kLongestWithoutCue,
                               std::ranges::find_if_not(sight.things, IsInTopBar)->object->Path()));
   }
@@ -88,6 +89,13 @@ void Child::WaitForCue(const Sight& sight) {
   }
   trial.Wait(kGlance);
   if (atMoment && here.uncued == 3 * kGlance) atMoment(false);
+}
+
+void Child::LookForWayOut(const Sight& sight) {
+  // In a recipe, going home would hide a dead end.
+  const Target* exit = IsShell(Scenes::Active()) && !sight.exits.empty() ? &AnyOf(sight.exits) : nullptr;
+  if (!exit || !IsInTopBar(*exit)) return Explore(sight);
+  Deliberately([&] { finger.Tap(exit->point); });
 }
 
 void Child::Approach(const ObjectRef& card) {

@@ -14,7 +14,8 @@ class Child {
  public:
   struct Manner {
     float clumsy = 0;  ///< The share of its gestures that are random.
-    /// Whether it fails where a cue is missing or a thing is hard to touch. If not, it tries what there is.
+    /// Whether it fails where a cue is missing or a thing is hard to touch. If not, it tries what there is, and
+    /// goes home from a screen of the shell that shows no cue.
     bool exacting = true;
   };
 
@@ -37,6 +38,7 @@ class Child {
   bool MeetNewScene();
   void Dismiss(const Target& button);
   void WaitForCue(const Sight& sight);
+  void LookForWayOut(const Sight& sight);
   void Approach(const ObjectRef& card);
 
   const Hint& LeastFollowed(const std::vector<Hint>& hints);

@@ -72,8 +72,9 @@ Sight Sight::Now() {
       if (!sight.dismissal) sight.dismissal = std::move(target);
     } else if (IsTagged(object, "Card")) {
       sight.cards.push_back(std::move(target));
-    } else if ((takes.click || takes.drag || takes.press) && !IsTagged(object, "Leave") &&
-               !object->GetInParents<platform::local::AdCard>()) {
+    } else if (IsTagged(object, "Leave")) {
+      sight.exits.push_back(std::move(target));
+    } else if ((takes.click || takes.drag || takes.press) && !object->GetInParents<platform::local::AdCard>()) {
       sight.things.push_back(std::move(target));
     }
   }

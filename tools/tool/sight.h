@@ -25,6 +25,7 @@ struct Sight {
   /// What can be touched in play: no home, back or exit, no card of the menu, and nothing of an ad.
   std::vector<Target> things;
   std::vector<Target> cards;
+  std::vector<Target> exits;  ///< Home and the like.
   std::vector<Hint> hints;
   /// An ad's close button, or the consent form's yes.
   std::optional<Target> dismissal;
