@@ -1,7 +1,7 @@
 // The way from the splash to a recipe and back, and the menu on it.
 
 #include "engine/animation/animator.h"
-#include "engine/ui/button.h"
+#include "engine/render/draw_list.h"
 #include "engine/ui/image.h"
 #include "game/dish/stores.h"
 #include "game/kit/common_manager.h"
@@ -43,11 +43,17 @@ class LongMenuTest : public test::ShellTest {
   LongMenuTest() {
     std::string cards;
     for (int i = 0; i < 40; ++i) {
-      cards += fmt::format("{{use: RecipeCard, name: r{}, with: {{title: R, scene: Last, picture: pizza/card}}}}, ", i);
+      cards += fmt::format("{{use: RecipeCard, name: r{}, with: {{title: R, scene: Last, picture: {}/card}}}}, ", i, i < 39 ? "pizza" : "pancakes");
     }
     options.contentOverrides["Scenes/shell/Selection.yaml"] =
         "[{use: MenuRoom}, {use: Shelf, with: {cards: [" + cards + "]}}]";
     options.contentOverrides["Scenes/r7/Last.yaml"] = "[{use: Kitchen}, {use: MenuButton, active: true}]";
+  }
+
+  static bool DrawsLastPicture() {
+    engine::DrawList frame;
+    engine::DrawStage(frame);
+    return std::ranges::count(frame.batches, &*Content::FindSprite("pancakes/card")->texture, &engine::Batch::texture) > 0;
   }
 
   void Turn(std::string_view arrow) {
@@ -59,6 +65,7 @@ class LongMenuTest : public test::ShellTest {
 TEST_F(LongMenuTest, TurnsByWholeCardsAndReopensWhereItWasLeftWithATickThatNeedsNoStore) {
   Begin("Selection");
   EXPECT_FALSE(Shown("BackArrow"));
+  EXPECT_FALSE(DrawsLastPicture()) << "a picture that is out of view must not be loaded";
   Tap("ForwardArrow");
   Turn("ForwardArrow");
   EXPECT_NEAR(At("r7").x, 0, 1) << "a second tap during the glide counts too";
@@ -76,6 +83,7 @@ TEST_F(LongMenuTest, TurnsByWholeCardsAndReopensWhereItWasLeftWithATickThatNeeds
   ASSERT_EQ(Scenes::Active().name, "Selection") << "a swipe starts no recipe";
   for (int turn = 0; turn < 14 && Shown("ForwardArrow"); ++turn) Turn("ForwardArrow");
   EXPECT_FALSE(Shown("ForwardArrow"));
+  EXPECT_TRUE(DrawsLastPicture());
   Turn("BackArrow");
   EXPECT_NEAR(At("r35").x, 0, 1);
 }
