@@ -43,7 +43,8 @@ class LongMenuTest : public test::ShellTest {
   LongMenuTest() {
     std::string cards;
     for (int i = 0; i < 40; ++i) {
-      cards += fmt::format("{{use: RecipeCard, name: r{}, with: {{title: R, scene: Last, picture: {}/card}}}}, ", i, i < 39 ? "pizza" : "pancakes");
+      cards += fmt::format("{{use: RecipeCard, name: r{}, with: {{title: R, scene: Last, picture: {}/card}}}}, ", i,
+                           i < 39 ? "pizza" : "pancakes");
     }
     options.contentOverrides["Scenes/shell/Selection.yaml"] =
         "[{use: MenuRoom}, {use: Shelf, with: {cards: [" + cards + "]}}]";
@@ -53,7 +54,8 @@ class LongMenuTest : public test::ShellTest {
   static bool DrawsLastPicture() {
     engine::DrawList frame;
     engine::DrawStage(frame);
-    return std::ranges::count(frame.batches, &*Content::FindSprite("pancakes/card")->texture, &engine::Batch::texture) > 0;
+    return std::ranges::count(frame.batches, &*Content::FindSprite("pancakes/card")->texture, &engine::Batch::texture) >
+           0;
   }
 
   void Turn(std::string_view arrow) {
