@@ -18,6 +18,10 @@ void HeldItem::Follow() const { getMousePosition(item); }
 
 bool HeldItem::IsWithin(float radius, const ObjectRef& target) const { return getDistance(item, target) < radius; }
 
+bool HeldItem::IsWithinOnPlane(float radius, const ObjectRef& target) const {
+  return engine::Distance2D(item->Position(), target->Position()) < radius;
+}
+
 void HeldItem::PutBack() const { item->SetPosition(home); }
 
 void StandIn(const ObjectRef& runObj, const ObjectRef& original) {

@@ -17,6 +17,8 @@ class HeldItem {
   void Follow() const;
   /// Strictly nearer than `radius` world units.
   bool IsWithin(float radius, const ObjectRef& target) const;
+  /// The same, by x and y alone.
+  bool IsWithinOnPlane(float radius, const ObjectRef& target) const;
   void PutBack() const;
 
   const ObjectRef& Item() const { return item; }

@@ -1,5 +1,6 @@
 #include "game/recipes/register.h"
 
+#include "game/recipes/beef/register.h"
 #include "game/recipes/chicken/register.h"
 #include "game/recipes/cupcakes/register.h"
 #include "game/recipes/frying/register.h"
@@ -14,6 +15,7 @@ void RegisterRecipes(engine::Registry& registry) {
   RegisterSequencers(registry);
   RegisterStepTools(registry);
   RegisterOvenSteps(registry);
+  RegisterBeef(registry);
   RegisterChicken(registry);
   RegisterCupcakes(registry);
   RegisterNachos(registry);

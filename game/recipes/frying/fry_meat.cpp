@@ -8,10 +8,6 @@ constexpr int kSpoon = 2;
 constexpr float kDropRadius = 2;
 constexpr float kScoopRadius = 1;
 
-bool IsNearOnPlane(const HeldItem& held, float radius, const ObjectRef& target) {
-  return engine::Distance2D(held->Position(), target->Position()) < radius;
-}
-
 /// One frame of a layer's fade; true when that has made it opaque.
 bool FadeInStep(const ObjectRef& layer) {
   const float alpha = getAlpha(layer) + 0.01F;
@@ -47,7 +43,7 @@ void FryMeat::OnBeginDrag(ObjectRef obj) {
 void FryMeat::OnDrag() {
   if (!held) return;
   held.Follow();
-  if (CurrId != kSpoon || !IsNearOnPlane(held, kScoopRadius, BowlHit)) return;
+  if (CurrId != kSpoon || !held.IsWithinOnPlane(kScoopRadius, BowlHit)) return;
   GameSnd[1]->Play();
   SetSprite(held.Item(), MeatFryFinal, 100, true);
   setAlpha({VisibleArr[1], VisibleArr[2]}, 0);
@@ -55,12 +51,12 @@ void FryMeat::OnDrag() {
 
 void FryMeat::OnEndDrag() {
   if (!held) return;
-  if (HoldsIngredient() && IsNearOnPlane(held, kDropRadius, BowlHit)) {
+  if (HoldsIngredient() && held.IsWithinOnPlane(kDropRadius, BowlHit)) {
     PlayAnimOn[CurrId] = true;
     held->SetActive(false);
     AnimArrr[CurrId]->SetActive(true);
     PourSound()->Play();
-  } else if (CurrId == kSpoon && OnSpoonMeat && IsNearOnPlane(held, kDropRadius, FinalMeat)) {
+  } else if (CurrId == kSpoon && OnSpoonMeat && held.IsWithinOnPlane(kDropRadius, FinalMeat)) {
     HideHand(HandAnim);
     GameSnd[1]->Play();
     FinalMeat->SetActive(true);
