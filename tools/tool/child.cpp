@@ -16,7 +16,8 @@ using platform::local::LocalAds;
 // In seconds.
 constexpr double kGlance = 0.25;
 constexpr double kLongestWithoutCue = 8;
-constexpr double kLongestShow = 25;  ///< With nothing to touch.
+/// With nothing to touch. The splash waits 30 s for an ad that is asked to show and never answers.
+constexpr double kLongestShow = 40;
 constexpr double kLongestScene = 300;
 
 /// A scene that offers this many things beside its cue is one for decorating.
