@@ -4,6 +4,7 @@
 #include "game/recipes/chicken/register.h"
 #include "game/recipes/cupcakes/register.h"
 #include "game/recipes/frying/register.h"
+#include "game/recipes/grill/register.h"
 #include "game/recipes/meal/register.h"
 #include "game/recipes/nachos/register.h"
 #include "game/recipes/oven/register.h"
@@ -18,6 +19,7 @@ void RegisterRecipes(engine::Registry& registry) {
   RegisterBeef(registry);
   RegisterChicken(registry);
   RegisterCupcakes(registry);
+  RegisterGrill(registry);
   RegisterNachos(registry);
   RegisterSteak(registry);
   RegisterFrying(registry);
