@@ -6,9 +6,10 @@
 
 #include "engine/animation/particles.h"
 #include "game/recipes/recipe_step.h"
+#include "game/rewards/dressup_guide.h"
 #include "game/rewards/panel_lock_keeper.h"
 
-class BeefFinalDecore : public PanelLockKeeper {
+class BeefFinalDecore : public PanelLockKeeper, public DressupProgress {
  public:
   static void Describe(Schema<BeefFinalDecore>& schema);
 
@@ -18,6 +19,9 @@ class BeefFinalDecore : public PanelLockKeeper {
   void OnBeginDrag(ObjectRef obj);
   void OnDrag();
   void OnEndDrag();
+
+  int OpenPart() const override { return Panel2->IsActive() ? panelVal : -1; }
+  bool IsDressed(int category) const override { return CheckArr[category] == 1; }
 
  private:
   const List<ObjectRef>& ItemButtons() const override { return Panel2Props; }
