@@ -42,8 +42,11 @@ void D4::Describe(Schema<D4>& schema) {
 }
 
 void D4::OnFirstFrame() {
-  Get().donut = donutSp[Get().donutNo];
-  changeSprite(Donut, Get().donut);
+  State& meal = Get();
+  meal.donut = donutSp[meal.donutNo];
+  changeSprite(Donut, meal.donut);
+  // The donut starts bare, so the hub must not give it the eyes and lines of the one before.
+  meal.eye = meal.lines = 0;
 }
 
 void D4::Take(const List<ObjectRef>& buttons, int no) {
