@@ -8,6 +8,7 @@
 #include "game/recipes/meal/register.h"
 #include "game/recipes/nachos/register.h"
 #include "game/recipes/oven/register.h"
+#include "game/recipes/samosas/register.h"
 #include "game/recipes/sequencers/register.h"
 #include "game/recipes/steak/register.h"
 #include "game/recipes/tools/register.h"
@@ -21,6 +22,7 @@ void RegisterRecipes(engine::Registry& registry) {
   RegisterCupcakes(registry);
   RegisterGrill(registry);
   RegisterNachos(registry);
+  RegisterSamosas(registry);
   RegisterSteak(registry);
   RegisterFrying(registry);
   RegisterMeal(registry);
