@@ -1,0 +1,26 @@
+// The hot dog's condiments, from scene to scene.
+
+#include "tests/support/game_test.h"
+
+namespace {
+
+using HotDogTest = test::GameTest;
+
+TEST_F(HotDogTest, IsServedWithTheChosenCondimentsAndASecondGoStartsBare) {
+  Launch("HotDog3");
+  Run(0.5);
+  Tap("Mustard");
+  Tap("Pickles");
+  Run(0.3);
+  Tap("Next");
+  ASSERT_TRUE(host->RunUntil([] { return Scenes::Active().name == "HotDog4"; }, 10));
+  Step();
+  EXPECT_TRUE(Shown("MustardOn") && Shown("PicklesOn"));
+  EXPECT_FALSE(Shown("KetchupOn") || Shown("MayoOn") || Shown("OnionsOn"));
+
+  Scenes::Load("HotDog3");
+  Run(0.5);
+  EXPECT_FALSE(Shown("MustardOn") || Shown("PicklesOn"));
+}
+
+}  // namespace
