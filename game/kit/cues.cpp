@@ -1,5 +1,7 @@
 #include "game/kit/cues.h"
 
+#include <algorithm>
+
 #include "engine/input/handlers.h"
 #include "engine/input/input.h"
 #include "engine/scene/screen.h"
@@ -22,7 +24,7 @@ ObjectRef DraggableAt(Vec3 point) {
 
 void Cue::Describe(Schema<Cue>& schema) {
   schema.Optional(MEMBER(from), MEMBER(to)).Check([](const Cue& self) -> std::string {
-    return !self.from != !self.to ? "'from' and 'to' go together" : "";
+    return !self.from != self.to.empty() ? "'from' and 'to' go together" : "";
   });
 }
 
@@ -49,7 +51,10 @@ void Cue::OnEnabled() {
 void Cue::OnDisabled() { std::erase(Enabled::Get().cues, this); }
 
 void Cue::Slide() {
-  if (from && to) ExtensionMethods::arrowhandAnim(Owner(), from, to, kSlideSeconds);
+  if (!from || to.empty()) return;
+  const auto active = std::ranges::find_if(to, [](const ObjectRef& place) { return place && place->IsActive(); });
+  const ObjectRef& goal = active == to.end() ? to[0] : *active;
+  if (goal) ExtensionMethods::arrowhandAnim(Owner(), from, goal, kSlideSeconds);
 }
 
 void CueReminder::Describe(Schema<CueReminder>& schema) {

@@ -30,7 +30,8 @@ class Cue : public Component {
   void Slide();
 
   /// For a step without a controller: while it is shown, the hand slides between these by itself.
-  ObjectRef from, to;
+  ObjectRef from;
+  List<ObjectRef> to;  ///< Of several places it takes the first that is active, each time that it is shown.
 };
 
 /// Steps hide their hand when a drag begins, and do not bring it back when that drag fails. So when the child has
