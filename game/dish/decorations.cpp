@@ -106,8 +106,14 @@ void IceCream::LoadIceCream() {
 void IceCream::Reset() { IceCreamStorage::Get().Reset(); }
 
 void Milkshake::Describe(Schema<Milkshake>& schema) {
-  schema.Required(MEMBER(cream), MEMBER(storage), MEMBER(straw), MEMBER(flavour), MEMBER(_prefab), MEMBER(container))
-      .Methods(MEMBER(SaveMilkshake), MEMBER(SetFlavour), MEMBER(LoadMilkshake), MEMBER(Reset));
+  schema.Required(MEMBER(flavour))
+      .Optional(MEMBER(cream), MEMBER(storage), MEMBER(straw), MEMBER(_prefab), MEMBER(container))
+      .Methods(MEMBER(SaveMilkshake), MEMBER(SetFlavour), MEMBER(LoadMilkshake), MEMBER(Reset))
+      .Check([](const Milkshake& self) -> std::string {
+        const bool all = self.cream && self.storage && self.straw && self._prefab && self.container;
+        const bool any = self.cream || self.storage || self.straw || self._prefab || self.container;
+        return any == all ? "" : "`cream`, `straw`, `storage`, `_prefab` and `container` go together";
+      });
 }
 
 void Milkshake::SaveMilkshake() {
@@ -120,7 +126,7 @@ void Milkshake::SetFlavour() { SavedMilkshake::Get().SetFlavour(flavour->sprite)
 void Milkshake::LoadMilkshake() {
   const SavedMilkshake& shake = SavedMilkshake::Get();
   if (shake._flavour) flavour->SetSprite(shake._flavour);
-  if (!shake.isInitialized) return;
+  if (!shake.isInitialized || !storage) return;
   cream->SetActive(shake._cream);
   storage->storage = shake._storage;
   straw->Owner()->SetActive(shake._showStraw);

@@ -74,6 +74,7 @@ class IceCream : public Component {
   ObjectRef _prefab, _container;
 };
 
+/// With only a `flavour`, it is the shake before it is in the glass: in the blender, or being poured.
 class Milkshake : public Component {
  public:
   static void Describe(Schema<Milkshake>& schema);
