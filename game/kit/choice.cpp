@@ -77,4 +77,15 @@ void Choice::Choose(Vec3 place) {
 
 void Movable::Describe(Schema<Movable>& schema) { schema.Required(MEMBER(area)).Optional(MEMBER(Dropped)); }
 
-void Movable::OnDrag(const engine::PointerEvent&) { Owner()->SetPosition(Inside(*area, PointerOnStage())); }
+void Movable::OnBeginDrag(const engine::PointerEvent&) {
+  arriving = engine::Distance2D(Owner()->Position(), Inside(*area, Owner()->Position())) > kForgiveness;
+}
+
+void Movable::OnDrag(const engine::PointerEvent&) {
+  Owner()->SetPosition(arriving ? PointerOnStage() : Inside(*area, PointerOnStage()));
+}
+
+void Movable::OnEndDrag(const engine::PointerEvent&) {
+  if (arriving) Owner()->SetPosition(Inside(*area, Owner()->Position()));
+  Dropped.Invoke();
+}

@@ -27,16 +27,19 @@ class Choice : public Component, public engine::DragHandler, public engine::Clic
   Vec3 home;
 };
 
-/// Something on the dish that can be dragged to another place on it.
+/// Something on the dish that can be dragged to another place on it. One that starts beside the dish follows the finger
+/// freely, and lands on the dish wherever it is let go.
 class Movable : public Component, public engine::DragHandler {
  public:
   static void Describe(Schema<Movable>& schema);
 
  private:
-  void OnBeginDrag(const engine::PointerEvent&) override {}
+  void OnBeginDrag(const engine::PointerEvent&) override;
   void OnDrag(const engine::PointerEvent&) override;
-  void OnEndDrag(const engine::PointerEvent&) override { Dropped.Invoke(); }
+  void OnEndDrag(const engine::PointerEvent&) override;
 
   ObjectRef area;  ///< It stays within the ellipse that fits this object.
   SceneEvent Dropped;
+
+  bool arriving = false;
 };
