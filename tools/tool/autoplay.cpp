@@ -11,7 +11,8 @@ namespace tool {
 namespace {
 
 /// Rounds from the menu and back that may show nothing new before the remaining scenes count as out of reach.
-constexpr int kIdleRounds = 3;
+/// There are many, because at a hub a clumsy child may take the same wrong way several times.
+constexpr int kIdleRounds = 12;
 constexpr int kMostVisitsInRound = 100;
 
 class Playthrough {

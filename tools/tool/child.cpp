@@ -182,6 +182,8 @@ void Child::Carry(Vec2 from, Vec2 to, int tries) {
 
 /// Puts something that it has not tried yet on the dish. False when there is no such offer.
 bool Child::Choose(const Sight& sight) {
+  const std::string scene = Scenes::Active().name;
+  if (hubs.contains(scene)) return false;
   std::vector<Target> offer;
   for (const Target& thing : sight.things) {
     const auto isCued = [&](const Hint& hint) {
@@ -200,6 +202,7 @@ bool Child::Choose(const Sight& sight) {
     const bool taps = !thing.handlers.drag || (thing.handlers.click && random.Chance(0.7F));
     taps ? finger.Tap(thing.point) : finger.Drag(thing.point, Around(here.dish, {140, 60}));
   });
+  if (here.visit != trial.Visits()) hubs.insert(scene);
   return true;
 }
 

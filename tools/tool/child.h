@@ -64,6 +64,7 @@ class Child {
   // Over the whole run, by key.
   std::map<std::string, int> timesFollowed;
   std::set<std::string> chosen;
+  std::set<std::string> hubs;  ///< Scenes whose offer turned out to be ways into other scenes.
 
   /// What it keeps in mind within one scene.
   struct Memory {
