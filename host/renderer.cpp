@@ -10,6 +10,8 @@
 #ifdef __SANITIZE_ADDRESS__
 // The graphics driver keeps memory in its globals. Were it unloaded, the leak check would report all of that.
 extern "C" int dlclose(void*) { return 0; }
+// It also has thread-local blocks, whose bounds the leak check can guess wrongly and then crash on.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
 #endif
 
 namespace host {
