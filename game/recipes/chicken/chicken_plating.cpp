@@ -2,11 +2,18 @@
 
 using namespace ExtensionMethods;
 
+namespace {
+
+constexpr int kChickens = 3, kLeaves = 2, kLemons = 2;
+
+}  // namespace
+
 void chickendecoration::Describe(Schema<chickendecoration>& schema) {
   schema.Required(MEMBER(dropsound), MEMBER(hitvalue), MEMBER(hand), MEMBER(finalbtn))
       .Required(MEMBER(ChickenPlate), MEMBER(LeafPlate), MEMBER(LemonPlate), MEMBER(FinalPlate))
-      .AtLeast(3, MEMBER(chickens), MEMBER(chickensOnplate))
-      .AtLeast(2, MEMBER(leafsOnplates), MEMBER(lemonsOnplates))
+      .AtLeast(kChickens, MEMBER(chickens), MEMBER(chickensOnplate))
+      .AtLeast(kLeaves, MEMBER(leafsOnplates))
+      .AtLeast(kLemons, MEMBER(lemonsOnplates))
       .Optional(MEMBER(revealSnd), MEMBER(finishSnd), MEMBER(btnsound), MEMBER(leafs), MEMBER(lemons),
                 MEMBER(chickenArrow))
       .Methods(MEMBER_AS("ChickenBeginDrag", BeginCarry), MEMBER_AS("ChickenOnDrag", Carry), MEMBER(ChickenEndDrag))
@@ -22,14 +29,30 @@ void chickendecoration::OnFirstFrame() {
     popUp(plate, 0, GetScale(plate).x, 1);
 }
 
-void chickendecoration::Place(const List<ObjectRef>& places, int& placed, const ObjectRef& source, float leaveSeconds) {
+void chickendecoration::ChickenEndDrag() {
+  if (!Place(chickensOnplate, kChickens, count) || count < kChickens) return;
+  count = 0;
+  popUp(ChickenPlate, 1, 0, 1);
+}
+
+void chickendecoration::leafEndDrag() {
+  if (Place(leafsOnplates, kLeaves, leafCount) && leafCount == kLeaves) popUp(LeafPlate, 1, 0, 1.5F);
+}
+
+void chickendecoration::lemonEndDrag() {
+  if (Place(lemonsOnplates, kLemons, lemonCount) && lemonCount == kLemons) popUp(LemonPlate, 1, 0, 1.5F);
+}
+
+bool chickendecoration::Place(const List<ObjectRef>& places, int kinds, int& placed) {
+  bool counted = false;
   EndCarry([&](int id) {
-    if (!places.HasIndex(id) || !held.IsWithin(hitvalue, places[id])) return;
+    if (id < 0 || id >= kinds || !held.IsWithin(hitvalue, places[id])) return;
+    counted = true;
     held->SetActive(false);
     places[id]->SetActive(true);
     dropsound->Play();
-    if (++placed == places.Count()) popUp(source, 1, 0, leaveSeconds);
-    const int all = chickensOnplate.Count() + leafsOnplates.Count() + lemonsOnplates.Count();
-    if (count + leafCount + lemonCount >= all) finalbtn->SetActive(true);
+    ++placed;
+    if (++finalCount >= kChickens + kLeaves + kLemons) finalbtn->SetActive(true);
   });
+  return counted;
 }

@@ -9,14 +9,14 @@ class chickendecoration : public ChickenStep {
  public:
   static void Describe(Schema<chickendecoration>& schema);
 
-  void ChickenEndDrag() { Place(chickensOnplate, count, ChickenPlate, 1); }
-  void leafEndDrag() { Place(leafsOnplates, leafCount, LeafPlate, 1.5F); }
-  void lemonEndDrag() { Place(lemonsOnplates, lemonCount, LemonPlate, 1.5F); }
+  void ChickenEndDrag();
+  void leafEndDrag();
+  void lemonEndDrag();
 
  private:
   void OnFirstFrame() override;
-  /// Drops the held thing on its one of `places`. After the last of its kind, `source` takes `leaveSeconds` to go.
-  void Place(const List<ObjectRef>& places, int& placed, const ObjectRef& source, float leaveSeconds);
+  /// Drops the held thing, if its id is below `kinds`, on its one of `places`. True when it counted.
+  bool Place(const List<ObjectRef>& places, int kinds, int& placed);
 
   Sound dropsound;
   ObjectRef ChickenPlate, LeafPlate, LemonPlate, FinalPlate, finalbtn;
@@ -29,4 +29,5 @@ class chickendecoration : public ChickenStep {
   ObjectRef chickenArrow;
 
   int count = 0, leafCount = 0, lemonCount = 0;
+  int finalCount = 0;  ///< Every drop that counted.
 };

@@ -81,6 +81,10 @@ TEST_F(SoupTest, ThePotTakesOneThingAtATimeAndTheChosenBowlReachesTheHub) {
   Drag("Chicken", "Mouth");
   Run(5.1);
   EXPECT_EQ(Seen("ChickenIn"), "") << "it waits for the water";
+  // Once the water is in, the chicken is offered: nothing else goes in by itself or out of turn.
+  Drag("Salt", "Mouth");
+  EXPECT_EQ(Seen("MintIn"), "");
+  EXPECT_EQ(Seen("SaltIn"), "");
 
   for (const std::string item : {"Chicken", "Onion", "Carrot", "Garlic", "Nuts", "Pasta", "Vermicelli", "Sauce",
                                  "Coriander", "Mint", "Salt", "Pepper"}) {
