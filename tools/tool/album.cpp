@@ -56,7 +56,7 @@ void Album::ClosePage() {
   const auto earlier = std::ranges::find(pages, open->scene, &Page::scene);
   if (earlier == pages.end()) {
     pages.push_back(std::move(*open));
-  } else {
+  } else if (!pictures[kEnd].rgba.empty()) {
     earlier->pictures[kEnd] = std::move(pictures[kEnd]);
   }
   open.reset();
