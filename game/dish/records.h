@@ -14,6 +14,9 @@ struct ToppingStorage {
 };
 using ToppingRecord = std::shared_ptr<ToppingStorage>;
 
+/// For the log.
+std::string ToString(const ToppingStorage& topping);
+
 struct ItemStorage {
   Vec3 Position{0, 0, 0};  ///< In the world.
   float Scale = 1;

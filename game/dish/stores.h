@@ -39,6 +39,8 @@ struct ProvisionalDish : ToppedDish {
     ToppedDish::Save();
     Saved = true;
   }
+  void AddTopping(const Topping& topping);
+  void RemoveTopping(const Topping& topping);
 
   bool Saved = false;  ///< Outlasts Reset.
 };
@@ -94,10 +96,12 @@ struct EasterStorage : RunState<EasterStorage>, ProvisionalDish {
 };
 
 struct GrilledCheeseSandwichStorage : RunState<GrilledCheeseSandwichStorage>, ToppedDish {
+  void AddTopping(const Topping& topping);
   void removealltoppings() { Toppings.clear(); }
 };
 
 struct Macaroni : RunState<Macaroni>, ToppingList {
+  void AddTopping(const Topping& topping);
   void RemoveToppingsAll() { Toppings.clear(); }
 
   bool IsDone = false;
@@ -130,6 +134,7 @@ struct PokebowlStorage : RunState<PokebowlStorage>, ToppedDish {
 };
 
 struct Spaghetti : RunState<Spaghetti>, ToppingList {
+  void AddTopping(const Topping& topping);
   void removeAllTop() { Toppings.clear(); }
 
   bool isDone = false;

@@ -40,6 +40,8 @@ void Mold::Describe(Schema<Mold>& schema) {
 
 void Mold::Change(ChocolateType type) {
   const SpriteRef sprite = Pick(static_cast<int>(type), {Dark, Milk, White});
+  Log::Info("{} Mold - length {} - ChocolateType {} - Sprite {}", Owner()->name, Chocolates.Count(),
+            engine::NameOf(type), sprite ? sprite->name : "none");
   if (!sprite) return;
   for (const auto& chocolate : Chocolates) chocolate->SetSprite(sprite);
 }

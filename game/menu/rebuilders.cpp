@@ -16,6 +16,20 @@ void LoadSpaghetti::Describe(Schema<LoadSpaghetti>& schema) {
   schema.Required(MEMBER(cheese), MEMBER(sauce));
 }
 
+void LoadMacaroni::Load() {
+  for (const ToppingRecord& record : Macaroni::Get().Toppings) {
+    if (record) Log::Info("Topping adding - {}", ToString(*record));
+  }
+  LayeredRebuilder::Load();
+}
+
+void LoadSpaghetti::Load() {
+  for (const ToppingRecord& record : Spaghetti::Get().Toppings) {
+    if (record) Log::Info("Topping adding- {}", ToString(*record));
+  }
+  LayeredRebuilder::Load();
+}
+
 void LoadPancakes::Describe(Schema<LoadPancakes>& schema) {
   ToppingRebuilder::Describe(schema);
   schema.Optional(MEMBER_AS("_saus", sauce));
@@ -113,6 +127,7 @@ void LoadEasterToppings::Describe(Schema<LoadEasterToppings>& schema) {
 void LoadEasterToppings::Load() {
   const EasterStorage& egg = EasterStorage::Get();
   if (!egg.IsInitialized) return;
+  Log::Info("toppings length : {}", egg.Toppings.Count());
   LoadToppings();
   // A part that was never painted keeps its look, instead of vanishing.
   for (int i = 0; i < eggParts.Count(); ++i) {
@@ -144,13 +159,18 @@ void LoadGrilledCheeseSandwich::Describe(Schema<LoadGrilledCheeseSandwich>& sche
 
 void LoadGrilledCheeseSandwich::Load() {
   const GrilledCheeseSandwichStorage& sandwich = GrilledCheeseSandwichStorage::Get();
-  if (!sandwich.IsInitialized || sandwich.Toppings.empty()) return;
+  if (!sandwich.IsInitialized) return;
+  Log::Info("toppings length : {}", sandwich.Toppings.Count());
+  if (sandwich.Toppings.empty()) return;
   LoadToppings();
   if (_secondSlice) _secondSlice->SetActive(true);
 }
 
 void LoadOmelettes::Load() {
-  if (OmeletteStorage::Get().IsInitialized) LoadToppings();
+  const OmeletteStorage& omelette = OmeletteStorage::Get();
+  if (!omelette.IsInitialized) return;
+  Log::Info("toppings length : {}", omelette.Toppings.Count());
+  LoadToppings();
 }
 
 void ShowOmeletteToppings::Describe(Schema<ShowOmeletteToppings>& schema) {

@@ -57,11 +57,17 @@ class LayeredRebuilder : public ToppingRebuilder<Store, Names> {
 class LoadMacaroni : public LayeredRebuilder<Macaroni, MacaroniSause> {
  public:
   static void Describe(Schema<LoadMacaroni>& schema);
+
+ private:
+  void Load() override;
 };
 
 class LoadSpaghetti : public LayeredRebuilder<Spaghetti, SpagSauce> {
  public:
   static void Describe(Schema<LoadSpaghetti>& schema);
+
+ private:
+  void Load() override;
 };
 
 class LoadPancakes : public LayeredRebuilder<PancakesStorage, PancakeSaus> {

@@ -81,7 +81,13 @@ class BonbonsMenu : public ResettingTile<BonbonsStorage, TileFor<BonbonsStorage>
 class GrilledCheeseSandwichMenu
     : public ResettingTile<GrilledCheeseSandwichStorage, TileFor<GrilledCheeseSandwichStorage>> {};
 class ChristmasHamMenu : public ResettingTile<ChristmasHamStorage> {};
-class CroissantsMenu : public ResettingTile<CroissantsStorage> {};
+class CroissantsMenu : public ResettingTile<CroissantsStorage> {
+ private:
+  void OnLoad() override {
+    Log::Info("CroissantsStorage IsInitialized: {}", CroissantsStorage::Get().IsInitialized);
+    ResettingTile::OnLoad();
+  }
+};
 class MainMenuPokebowl : public ResettingTile<PokebowlStorage> {};
 class EasterMenu : public ToppedTile<EasterStorage> {};
 class MainMenuBreakfast : public ToppedTile<BreakfastStorage> {};
