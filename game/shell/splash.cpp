@@ -62,6 +62,7 @@ void SimmoraSplashPresentation::ApplySafeArea() {
   if (Screen::Size() == lastScreen && Screen::SafeArea() == lastSafeArea) return;
   lastScreen = Screen::Size();
   lastSafeArea = Screen::SafeArea();
+  if (lastScreen.x <= 0 || lastScreen.y <= 0) return;  // A minimised window; it is fitted when it comes back.
   safeArea->SetAnchors(lastSafeArea.Min() / lastScreen, lastSafeArea.Max() / lastScreen);
   safeArea->SetOffsets({0, 0}, {0, 0});
   const Vec2 room = safeArea->Size() / engine::kStageSize;
