@@ -34,8 +34,20 @@ TEST_F(RoadTest, LeadsFromTheSplashThroughARecipeBackToItsTickedCard) {
   EXPECT_TRUE(Shown("pancakes/Tick") && Shown("pancakes/Finished"));
   EXPECT_FALSE(Shown("pizza/Tick"));
 
+  // A second go at either dish starts from an empty one.
+  PancakesStorage::Get().Toppings.push_back(std::make_shared<ToppingStorage>());
   Tap("pancakes");
   EXPECT_FALSE(PancakesStorage::Get().Saus);
+  EXPECT_TRUE(PancakesStorage::Get().Toppings.empty());
+  ASSERT_TRUE(Reaches("Pancakes1"));
+  Tap("BarHome");
+  ASSERT_TRUE(Reaches("Selection"));
+  Pizza& pizza = Pizza::Get();
+  pizza.sauce = pizza.cheese = pizza.cheeseCooked = Content::FindSprite("pancakes/maple");
+  pizza.Toppings.push_back(std::make_shared<ToppingStorage>());
+  pizza.isCooked = true;
+  Tap("pizza");
+  EXPECT_TRUE(!pizza.sauce && !pizza.cheese && !pizza.cheeseCooked && pizza.Toppings.empty() && !pizza.isCooked);
 }
 
 class LongMenuTest : public test::ShellTest {
