@@ -229,6 +229,24 @@ TEST_F(DressupTest, SavedChoicesReturnWithTheirCompanionsUnlessTheyAreBeyondTheL
   EXPECT_FALSE(Shown("PlateTabTick")) << "a restored part is not a dressed one";
 }
 
+TEST_F(DressupTest, EachResetWipesWhatItSays) {
+  // The item keeper's reset takes only the key named as its prefix, which holds no record of its own.
+  const struct {
+    const char *screen, *change;
+    bool recordsKept;
+  } cases[] = {{"DressTablePaged", "Step: {DressupManagerNew: {ResetAll: true}}", false},
+               {"DressTable", "TreatLocks: {RewardDressup: {resetAll: true}}", true}};
+  for (const auto& [screen, change, recordsKept] : cases) {
+    Launch();
+    for (const char* key : {"TableTreat", "TableTreat1", "Kitchen0", "REWARDDress23"}) Prefs::SetInt(key, 1);
+    Open(fmt::format("- {{use: {}, with: {{dish: none}}, change: {{{}}}}}", screen, change));
+    EXPECT_FALSE(Prefs::Has("TableTreat")) << screen;
+    for (const char* key : {"TableTreat1", "Kitchen0", "REWARDDress23"}) {
+      EXPECT_EQ(Prefs::Has(key), recordsKept) << screen << " " << key;
+    }
+  }
+}
+
 TEST_F(DressupTest, TheWatchPopupDoesNothingWithoutARememberedLock) {
   for (const bool paged : {false, true}) {
     paged ? OpenPaged() : OpenScreen("isRewardTestMode: true");

@@ -104,6 +104,16 @@ TEST_F(LocksTest, AnUnlockKeepsTheOthersWhateverTheRecordsLength) {
   }
 }
 
+TEST_F(LocksTest, AResetWipesEveryRecordAndStartsThisOneShut) {
+  Launch();
+  Prefs::SetString("Fixture", "111");
+  Prefs::SetInt("REWARDDress2", 1);
+  OpenThree("resetAll: true");
+  EXPECT_EQ(Prefs::GetString("Fixture"), "000");
+  EXPECT_FALSE(Prefs::Has("REWARDDress2"));
+  EXPECT_TRUE(Shown("RewardBtn-1"));
+}
+
 TEST_F(LocksTest, TheWatchPopupPlaysOnlyForARememberedLock) {
   OpenThree();
   ASSERT_TRUE(host->RunUntil(IsVideoReady, 20));
