@@ -165,6 +165,42 @@ TEST_F(StepToolTest, TheStoveCooksEachChainInTurnAndSkipsAMissingStep) {
   EXPECT_TRUE(Shown("Next") && !Shown("Fry"));
 }
 
+TEST_F(StepToolTest, TheStoveEndsInTheFinishedDishAndOnlyHellofryIsSilent) {
+  for (const std::string level : {"hellofry", "fry"}) {
+    SCOPED_TRACE(level);
+    const bool silent = level == "hellofry";
+    Lay(fmt::format(R"(
+- {{name: Looks, children: [{{name: Cooked, Image: {{renderAlpha: 0}}}}, {{name: Raw, Image: {{}}}},
+                           {{name: LaterRaw, Image: {{}}}}]}}
+- {{name: Fry, active: false}}
+- {{name: Knob, at: [0, -200], sprite: kitchen/knob-off, Button: {{OnClick: Step.StoveControl}}}}
+- {{name: Groups, children: [{{name: Pan}}, {{name: Dish, active: false}}]}}
+- {{name: More, active: false}}
+- name: Step
+  DragControl:
+    {{hand: Hand, arrow: Arrow, runObj: Run, loader: Progress, bar: ProgressFill, btn: Knob, fryP: Fry, finishSnd: finish,
+     nextBtn: Next, moreBtn: More, groups: Groups/*, LevelName: {},
+     mixerItems: [Cooked, Raw, none, none, none, LaterRaw, none, none, none, none, none, none]}})",
+                    level));
+    Tap("Knob");
+    Run(5.1);
+    EXPECT_EQ(RenderAlpha("Cooked"), 1);
+    EXPECT_EQ(RenderAlpha("LaterRaw"), silent ? 0 : 1) << "any other level cooks every mixer item at once";
+
+    Find("Step")->Send("ShowFinalGroup");
+    Step();
+    EXPECT_TRUE(Shown("Dish") && !Shown("Pan") && !Shown("Next"));
+    EXPECT_NEAR(Find("Dish")->LocalScale().x, 0.5, 0.01);
+    Run(2.1);
+    EXPECT_FLOAT_EQ(Find("Dish")->LocalScale().x, 1);
+    EXPECT_TRUE(Shown("Next") && Shown("More"));
+    EXPECT_EQ(TimesPlayed("finish"), silent ? 0 : 1);
+  }
+  Find("Step")->Send("DishDressup");
+  Step(2);
+  EXPECT_EQ(Scenes::Active().name, "_Dressup 2");
+}
+
 TEST_F(StepToolTest, TongsCarryOneItemAtATimeToAFreePlace) {
   for (const bool individual : {true, false}) {
     SCOPED_TRACE(individual);
