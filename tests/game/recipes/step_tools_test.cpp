@@ -62,6 +62,25 @@ TEST_F(StepToolTest, RubbingLeadsToWhatIsLeftAndCompletesOnce) {
   }
 }
 
+TEST_F(StepToolTest, ApplyingCompletesOnceEvenWhenMoreIsLeftInTheSameMove) {
+  // The first glaze tips the share over the end while the second, in the same place, still takes some; and the brush,
+  // sent home, is still within reach of it.
+  Lay(R"(
+- {name: A, at: [-200, 0], alpha: 0.95}
+- {name: B, at: [-200, 0], alpha: 0.99}
+- {name: Times, CountReaction: {_target: 2, OnCompleted: Twice.Show}, children: [{name: Twice, active: false}]}
+- name: Brush
+  at: [-160, 0]
+  sprite: kitchen/brush
+  Draggable: {Begin: self.BeginDrag, Drag: self.onDrag, End: self.EndDrag}
+  CleanToolControl:
+    {cleanId: 99, defaultStart: true, isPlusMode: true, hand: Hand, loader: Progress, bar: ProgressFill, hitValue: 1,
+     fadeValue: 0.008, dust: [A, B], OnComplete: [Next.Show, Times.AddCurrent]})");
+  Scrub("Brush", {At("A")}, 20);
+  EXPECT_TRUE(Shown("Next"));
+  EXPECT_FALSE(Shown("Twice"));
+}
+
 TEST_F(StepToolTest, PasteFillsItsSpotsAndTheFingerCompletesOnce) {
   Lay(R"(
 - name: Spots
