@@ -1,4 +1,4 @@
-// What the pie and potato steps do beside their recipes' main paths.
+// What the oven, pie and potato steps do beside their recipes' main paths, and the timing of the two ovens.
 
 #include "game/recipes/recipe_step.h"
 #include "tests/support/game_test.h"
@@ -105,6 +105,66 @@ TEST_F(OvenStepTest, APotatoWithoutAnIdIsIgnored) {
   EXPECT_TRUE(Shown("Hand") && !Shown("Placed"));
   Drag("Potato-0", "Placed");
   EXPECT_TRUE(Shown("Placed") && Shown("Slicer"));
+}
+
+TEST_F(OvenStepTest, TheOvenBakesUndisturbedAndThePlateGlidesFromTheOutsidePlate) {
+  Launch("Lasagne3");
+  Run(1);
+  Tap("Door");
+  Run(1);
+  Drag("Dish-0", "Dish-1");
+  Tap("Door");
+  Tap("Power");
+  Run(3);
+  Tap("Power");
+  EXPECT_EQ(engine::Audio::TimesPlayed("knob"), 1) << "the switch is deaf while it bakes";
+  EXPECT_TRUE(Shown("Running") && !Shown("PowerArrow"));
+  Run(3.1);
+  EXPECT_TRUE(Shown("PowerArrow") && !Shown("Raw") && !Shown("Progress"));
+
+  Tap("Power");
+  Tap("Door");
+  const Vec2 outside = At("Dish-0");
+  Drag("Dish-1", outside);
+  Run(0.2);
+  EXPECT_LT(engine::Distance2D(At("Dish-1"), outside), 0.01);
+  Run(2.2);
+  EXPECT_LT(engine::Distance2D(At("Dish-1"), At("Middle")), 0.01);
+  EXPECT_FLOAT_EQ(Find("Dish-1")->LocalScale().x, 1);
+  EXPECT_TRUE(Shown("End"));
+}
+
+TEST_F(OvenStepTest, TheNachosPlateGoesInWhereverItIsLetGoAndTheOvenKeepsItsTimes) {
+  using engine::Audio::TimesPlayed;
+  Launch("Nachos3");
+  Run(1.1);
+  Drag("Toppings", "Dish");
+  ASSERT_TRUE(WaitUntilShown("Done", 3.1));
+  Tap("Done");
+  Run(1.1);
+  Tap("Door");
+  Drag("Dish", Vec2{-500, 150});
+  EXPECT_TRUE(Shown("Raw") && !Shown("Dish"));
+
+  Tap("Door");
+  Run(1.6);
+  Tap("Switch");
+  Run(5.9);
+  Tap("Switch");
+  EXPECT_EQ(TimesPlayed("knob"), 1) << "the switch is deaf while it bakes";
+  EXPECT_EQ(TimesPlayed("ding"), 0);
+  Run(0.15);
+  EXPECT_EQ(TimesPlayed("ding"), 1);
+  EXPECT_FALSE(Shown("Progress"));
+
+  Tap("Switch");
+  Run(0.9);
+  Tap("Door");
+  EXPECT_FALSE(Shown("Arrow")) << "the lid waits a second after the oven is switched off";
+  Run(0.2);
+  Tap("Door");
+  Drag("Baked", "Aside");
+  EXPECT_TRUE(Shown("Finished") && !Shown("Baked"));
 }
 
 }  // namespace
