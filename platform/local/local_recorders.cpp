@@ -20,7 +20,12 @@ std::string PermissionKey(const std::string& permission) { return "Local.Permiss
 void LocalAnalytics::CheckDependencies(std::function<void(const Failure&, bool)> answer) {
   Faults::Answer("analytics.check", [answer = std::move(answer)](const Failure& failure) {
     if (failure) return answer(failure, false);
-    Faults::Answer("analytics.dependencies", [answer](const Failure& missing) { answer({}, !missing); });
+    // This step runs on a frame of its own, where a throw would reach nobody who asked.
+    try {
+      Faults::Answer("analytics.dependencies", [answer](const Failure& missing) { answer({}, !missing); });
+    } catch (const ClientError& error) {
+      answer(error.what(), false);
+    }
   });
 }
 

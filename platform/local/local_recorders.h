@@ -13,7 +13,8 @@ class LocalAnalytics : public Analytics {
  public:
   static constexpr const char* kFile = "analytics.jsonl";
 
-  /// A fault on "analytics.check" fails the check; one on "analytics.dependencies" makes it answer "not available".
+  /// A fault on "analytics.check" fails the check; one on "analytics.dependencies" makes it answer "not available",
+  /// or fail when it is to throw.
   void CheckDependencies(std::function<void(const Failure&, bool)> answer) override;
   void SetCollectionEnabled(bool enabled) override;
   void LogEvent(const std::string& name, const ParameterMap& parameters) override;

@@ -199,8 +199,10 @@ void FirebaseManager::ReportRetention() {
 Routine FirebaseManager::LinkUserId() {
   for (int tries = 0; tries < kUserIdTries; ++tries) {
     if (const std::string id = InstallId(); !Core::IsBlank(id)) {
-      Client<Analytics>().SetUserId(id);
-      Log::Info("✅ Linked AppsFlyer UID -> Firebase SetUserId: {}", id);
+      Guarded([&] {
+        Client<Analytics>().SetUserId(id);
+        Log::Info("✅ Linked AppsFlyer UID -> Firebase SetUserId: {}", id);
+      });
       co_return;
     }
     co_await RealSeconds{1};

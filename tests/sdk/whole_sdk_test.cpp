@@ -2,8 +2,10 @@
 #include "platform/local/local_platform.h"
 #include "sdk/core/bootstrap.h"
 #include "sdk/register.h"
+#include "sdk/tracking/ad_revenue_reporter.h"
 #include "sdk/tracking/attribution_manager.h"
-#include "tests/support/test_app.h"
+#include "sdk/tracking/firebase_manager.h"
+#include "tests/sdk/services_fixture.h"
 
 namespace {
 
@@ -30,3 +32,35 @@ TEST_F(WholeSdk, TheShippedSettingsStartEveryServiceWhateverThePreferencesHold) 
 }
 
 }  // namespace
+
+namespace test {
+namespace {
+
+using ThrowingClients = ServicesTest;
+
+// The engine catches what a component lets through, naming the component's object. No service may need that.
+TEST_F(ThrowingClients, NoServiceLetsAClientsExceptionThrough) {
+  SetSettings("NotificationData", "notifications: [{id: away}, {id: daily, scheduleMode: DailyAtTime}]");
+  for (const std::string operation :
+       {"analytics.check",        "analytics.dependencies", "analytics.collection",  "analytics.event",
+        "analytics.user",         "config.defaults",        "config.fetch",          "config.activate",
+        "messaging.subscribe",    "crashes.configure",      "crashes.log",           "crashes.report",
+        "attribution.initialize", "attribution.start",      "attribution.id",        "attribution.revenue",
+        "consent.update",         "consent.form",           "notifications.channel", "notifications.permission",
+        "notifications.send",     "notifications.cancel",   "permissions.request"}) {
+    for (const int spared : {0, 1}) {
+      SCOPED_TRACE(fmt::format("{} after {} calls", operation, spared));
+      faults = {{operation, Fault::Throw("client trouble").Sparing(spared)}};
+      Boot();
+      ZelvoSDK::Tracking::AdRevenueReporter::Report({"Net", "USD", 1});
+      ZelvoSDK::Tracking::LogEvent("tap");
+      host->Background(1);
+      Run(20);
+      EXPECT_EQ(Logged("on '(singleton) "), 0);
+      log.clear();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace test

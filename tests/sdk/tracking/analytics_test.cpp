@@ -40,6 +40,7 @@ TEST_F(Analytics, AFailedDependencyCheckLeavesTheServicePending) {
       {"analytics.check", Fault::Fail(""), "❌ Firebase dependency check failed: cancelled"},
       {"analytics.check", Fault::Throw("broken"), "❌ Firebase dependency check failed: broken"},
       {"analytics.dependencies", Fault::Fail("missing"), "❌ Failed to initialize Firebase."},
+      {"analytics.dependencies", Fault::Throw("broken"), "❌ Firebase dependency check failed: broken"},
   };
   for (const auto& [operation, fault, message] : cases) {
     faults = {{operation, fault}};
