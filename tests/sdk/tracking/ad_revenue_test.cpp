@@ -114,13 +114,35 @@ TEST_F(AdRevenue, WhicheverSaveTheAppDiesInEveryRecordIsDelivered) {
 }
 
 TEST_F(AdRevenue, ADamagedOutboxIsLeftAloneWhileRecordsGoFromMemory) {
-  data.Write(AdRevenueReporter::kFileName, R"({"version":2})");
-  Boot();
-  Earn(1);
-  Step();
-  ExpectLog("[ZLTracking] Ad revenue persistence unavailable: InvalidDataError");
-  EXPECT_THAT(Delivered(), ElementsAre(1));
-  EXPECT_EQ(data.Read(AdRevenueReporter::kFileName), R"({"version":2})");
+  const std::string wronglyTyped = R"({"entries":[{"revenue":"much"}]})";
+  const std::pair<std::string, std::string> cases[] = {
+      {R"({"version":2})", "InvalidDataError"},
+      {"", "InvalidDataError"},
+      {Json(Json::Object{{"version", 1},
+                         {"payload", wronglyTyped},
+                         {"checksum", ZelvoSDK::Core::EnvelopeFile::Checksum(wronglyTyped)}})
+           .Dump(),
+       "InvalidDataError"},
+      {R"({"version":1,"payload":)", "JsonError"},
+      {"huge", "FileError"},
+  };
+  for (const auto& [text, error] : cases) {
+    SCOPED_TRACE(text);
+    data.Write(AdRevenueReporter::kFileName, text);
+    if (text == "huge") std::filesystem::resize_file(outbox, 1ULL << 30);
+    Boot();
+    const size_t delivered = Delivered().size();
+    Earn(1);
+    Step();
+    EXPECT_EQ(Logged("[ZLTracking] Ad revenue persistence unavailable: " + error), 1);
+    EXPECT_EQ(Delivered().size(), delivered + 1);
+    if (text == "huge") {
+      EXPECT_EQ(std::filesystem::file_size(outbox), 1ULL << 30);
+    } else {
+      EXPECT_TRUE(data.Read(AdRevenueReporter::kFileName) == text);
+    }
+    log.clear();
+  }
 }
 
 using Attribution = ServicesTest;
