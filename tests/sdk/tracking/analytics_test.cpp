@@ -64,6 +64,25 @@ TEST_F(Analytics, ClientsThatThrowReachNeitherTheGameNorEachOther) {
   ExpectLog("❌ Failed to subscribe to FCM topic.");
 }
 
+TEST_F(Analytics, CloudMessagesAreOnlyLoggedAndTheTokenNever) {
+  Boot();
+  EXPECT_EQ(Records<platform::local::LocalCloudMessaging>("subscribe").at(0)["topic"], "/topics/all");
+  ExpectLog("✅ Subscribed to FCM Topic: all");
+
+  auto& messaging = platform::Client<platform::CloudMessaging>();
+  messaging.tokenReceived.Raise("token-4711");
+  platform::CloudMessage message{.data = {{"dish", "pie"}}};
+  messaging.messageReceived.Raise(message);
+  message.notification = {"Soup is ready", "Come and taste"};
+  messaging.messageReceived.Raise(message);
+
+  EXPECT_EQ(Logged("[Firebase] FCM token refreshed."), 1);
+  EXPECT_EQ(Logged("token-4711"), 0);
+  EXPECT_EQ(Logged(R"(📩 FCM Message Received: {"dish":"pie"})"), 2);
+  EXPECT_EQ(Logged("🔔 Notification Title: Soup is ready"), 1);
+  EXPECT_EQ(Logged("📜 Notification Body: Come and taste"), 1);
+}
+
 TEST_F(Analytics, CollectionFollowsTheGameThenTheSettings) {
   SetSettings("TrackingConfig", "{appsFlyerDevKey: k, analyticsEnabledByDefault: false}");
   Boot();
