@@ -185,6 +185,17 @@ struct Devices : RunState<Devices> {
   std::vector<Touch> queuedTouches;
   Vec2 queuedWheel{0, 0};
   bool queuedBack = false;
+
+  /// Oldest first; dead ones are dropped as they are met.
+  std::vector<Ref<const BackClaim>> backClaims;
+  /// Who held the key when it was delivered: closing a layer in that frame must not pass it on.
+  std::optional<Ref<const BackClaim>> backOwner;
+
+  std::optional<Ref<const BackClaim>> NewestClaim() {
+    while (!backClaims.empty() && !backClaims.back()) backClaims.pop_back();
+    if (backClaims.empty()) return std::nullopt;
+    return backClaims.back();
+  }
 };
 
 }  // namespace
@@ -193,8 +204,15 @@ Vec2 Input::PointerPosition() { return Devices::Get().pointer.position; }
 bool Input::IsPointerDown() { return Devices::Get().pointer.owner.has_value(); }
 bool Input::PointerPressed() { return Devices::Get().pointer.pressed; }
 bool Input::PointerReleased() { return Devices::Get().pointer.released; }
-bool Input::BackPressed() { return Devices::Get().backPressed; }
+bool Input::BackPressed() { return Devices::Get().backPressed && !Devices::Get().backOwner; }
 ObjectRef Input::Dragged() { return Devices::Get().pointer.dragged; }
+
+BackClaim::BackClaim() { Devices::Get().backClaims.emplace_back(this); }
+
+bool BackClaim::Pressed() const {
+  const Devices& devices = Devices::Get();
+  return devices.backPressed && devices.backOwner && devices.backOwner->Get() == this;
+}
 
 void Input::Feed(const Touch& touch) {
   // A finger's moves within one frame count as one, so that a drag hears as much from any device.
@@ -215,6 +233,7 @@ void Input::FeedBack() { Devices::Get().queuedBack = true; }
 void Input::Deliver() {
   Devices& devices = Devices::Get();
   devices.backPressed = std::exchange(devices.queuedBack, false);
+  devices.backOwner = devices.NewestClaim();
   devices.pointer.BeginFrame();
   for (const Touch& touch : std::exchange(devices.queuedTouches, {})) devices.pointer.Handle(touch);
 

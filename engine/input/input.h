@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "engine/core/ref.h"
 #include "engine/scene/fwd.h"
 
 namespace engine {
@@ -39,6 +40,7 @@ bool IsPointerDown();
 // True for the one frame in which it happened.
 bool PointerPressed();
 bool PointerReleased();
+/// Not while a BackClaim holds the key.
 bool BackPressed();
 
 /// Empty outside a drag.
@@ -67,4 +69,14 @@ ObjectRef ObjectAt(Vec2 pixel);
 std::vector<InputTarget> Targets();
 
 }  // namespace Input
+
+/// Held by a layer that covers the others while it shows, such as a popup, so that one press of the back key closes
+/// it and does nothing beneath it. The newest claim that lives when the key is delivered hears it alone.
+class BackClaim : public Referent {
+ public:
+  BackClaim();
+  /// For the one frame after the back key went down, as Input::BackPressed() is for everyone else.
+  bool Pressed() const;
+};
+
 }  // namespace engine

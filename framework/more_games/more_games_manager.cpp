@@ -2,7 +2,6 @@
 
 #include "engine/content/registry.h"
 #include "engine/core/strings.h"
-#include "engine/input/input.h"
 #include "engine/scene/lifetime.h"
 #include "engine/ui/button.h"
 #include "framework/common/promotion.h"
@@ -76,11 +75,21 @@ void MoreGamesManager::GoToPublisherPage() {
 }
 
 void MoreGamesManager::OnFrame() {
-  if (!engine::Input::BackPressed()) return;
+  if (!(backKey ? backKey->Pressed() : engine::Input::BackPressed())) return;
   if (Container()->IsActive()) {
     if (UseHWBackButtonToClose) Close();
   } else if (UseHWBackButtonToShow) {
     Show();
+  }
+}
+
+// The next frame's back key goes to the page while anything of it shows.
+void MoreGamesManager::OnLateFrame() {
+  const bool covers = PreLoader->IsActive() || ContainerLandscape->IsActive() || ContainerPortrait->IsActive();
+  if (!covers) {
+    backKey.reset();
+  } else if (!backKey) {
+    backKey.emplace();
   }
 }
 

@@ -1,6 +1,9 @@
 // The more-games page: fetches the promotion feed once per run and shows the games that are not yet installed.
 #pragma once
 
+#include <optional>
+
+#include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "framework/common/singleton.h"
 #include "framework/more_games/more_games_content.h"
@@ -45,6 +48,7 @@ class MoreGamesManager : public Common::Singleton<MoreGamesManager> {
  private:
   void Ini() override { currentLayout = Layouts[Landscape]; }
   void OnFrame() override;
+  void OnLateFrame() override;
 
   const std::string& Host() const;
   std::string GenerateUrl(const std::string& address) const;
@@ -80,6 +84,7 @@ class MoreGamesManager : public Common::Singleton<MoreGamesManager> {
   ScreenOrientationType currentScreenOrientation = ScreenOrientationType::Landscape;
   List<AdBannerData> banners, topBanners;  ///< The ordinary games and the featured ones.
   RoutineHandle download, probe;
+  std::optional<engine::BackClaim> backKey;  ///< While the preloader or the page shows.
   bool docIsLoaded = false;
   bool bannersShown = false;
 };

@@ -1,7 +1,5 @@
 #include "framework/ui/popup_base.h"
 
-#include "engine/input/input.h"
-
 namespace Kestrova::UI::Api {
 namespace {
 
@@ -60,10 +58,11 @@ void PopupBase::Show(PopupCallback callback) {
   Owner()->KeepAcrossScenes();  // It may have just left its pool's shelf.
   SetCanvasActive(true);
   isShown = true;
+  backKey.emplace();
 }
 
 void PopupBase::OnFrame() {
-  if (isShown && engine::Input::BackPressed()) ButtonPressed(PopupButtonType::Close, PopupResultType::Unsucces);
+  if (isShown && backKey->Pressed()) ButtonPressed(PopupButtonType::Close, PopupResultType::Unsucces);
 }
 
 void PopupBase::ButtonPressed(PopupButtonType buttonType, PopupResultType resultType) {
@@ -75,6 +74,7 @@ void PopupBase::Hide() {
   Log::Info("Hide");
   Cleanup();
   SetCanvasActive(false);
+  backKey.reset();
   if (std::exchange(isShown, false)) OnHidden.Raise();
 }
 

@@ -1,6 +1,9 @@
 // The popup window: takes its parts from the pools to show a record, and gives them back when it closes.
 #pragma once
 
+#include <optional>
+
+#include "engine/input/input.h"
 #include "framework/ui/popup_pool.h"
 #include "framework/ui/popup_views.h"
 
@@ -52,6 +55,7 @@ class PopupBase final : public Component {
   std::string popupName;
   Event<PopupButtonType, PopupResultType> answered;
   std::vector<Subscription> presses;
+  std::optional<engine::BackClaim> backKey;  ///< While it is shown.
   bool isShown = false;
 };
 

@@ -187,5 +187,19 @@ TEST_F(PointerTest, TheBackKeyLastsOneFrame) {
   EXPECT_FALSE(Input::BackPressed());
 }
 
+TEST_F(PointerTest, TheBackKeyGoesToTheNewestClaimOnly) {
+  const BackClaim below;
+  std::optional<BackClaim> above{std::in_place};
+  host->PressBack();
+  EXPECT_TRUE(above->Pressed());
+  EXPECT_FALSE(below.Pressed() || Input::BackPressed());
+
+  above.reset();  // As a layer does that the key closes: the rest must not hear the same press.
+  EXPECT_FALSE(below.Pressed() || Input::BackPressed());
+  host->PressBack();
+  EXPECT_TRUE(below.Pressed());
+  EXPECT_FALSE(Input::BackPressed());
+}
+
 }  // namespace
 }  // namespace engine

@@ -86,8 +86,10 @@ TEST_F(MoreGamesTest, TheButtonOpensThePageWithOneFeaturedGameFirstAndTheOthersL
 
   host->PressBack();
   EXPECT_FALSE(Shown("Landscape"));
+  EXPECT_FALSE(engine::Input::BackPressed()) << "the key that closes the page must not reach the scene beneath";
   host->PressBack();
   EXPECT_FALSE(Shown("PreLoader"));
+  EXPECT_TRUE(engine::Input::BackPressed());
 }
 
 TEST_F(MoreGamesTest, LinksAreTakenLiterallyAndOnlyWebAndStoreLinksOpen) {

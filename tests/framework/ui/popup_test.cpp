@@ -66,6 +66,7 @@ TEST_F(PopupTest, TheBackKeyAndADirectHideEachCloseOneAndFreeTheQueue) {
     PopupHandler::Show(PopupBuilder::DefaultOkePopup(Note("ok"), title, ""), NoteAnswer());
   }
   host->PressBack();
+  EXPECT_FALSE(engine::Input::BackPressed()) << "the key that closes a popup must not reach the scene beneath";
   Step(3);
   EXPECT_EQ(TextsIn("Title Container"), Texts{"Two"});
 
