@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/input/input.h"
+
 #include "framework/kestrova_manager.h"
 
 namespace Kestrova::LoadingScreen::Impl {
@@ -66,6 +68,7 @@ void LoadingScreen::ShowLoadingScreen() {
 void LoadingScreen::HideLoadingScreen() { SetShown(_canvas, false); }
 
 Routine LoadingScreen::Covered(Routine work, bool showAd) {
+  const engine::BackClaim backKey;  // Like every touch, the back key goes nowhere until the cover has gone.
   _isLoading = true;
   ShowLoadingScreen();
   SetShown(_blackOverlay, true);

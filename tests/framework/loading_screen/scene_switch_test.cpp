@@ -43,6 +43,8 @@ TEST_F(SceneSwitchTest, CoveredLoadsKeepTheirTimesAndShutThePointerOut) {
   OpenWithCover();
   Switcher().LoadLevelWithLoadingScreenAndAd("Broth");
   EXPECT_TRUE(Shown("LoaderOverlay") && Shown("Curtains") && Shown("Simmering"));
+  host->PressBack();
+  EXPECT_FALSE(engine::Input::BackPressed()) << "the cover takes the back key too";
   EXPECT_NEAR(SecondsUntilScene("Broth"), 5, kFewFrames);
   Step();
   EXPECT_FALSE(Shown("LoaderOverlay") || Shown("Simmering"));
@@ -52,6 +54,8 @@ TEST_F(SceneSwitchTest, CoveredLoadsKeepTheirTimesAndShutThePointerOut) {
   Tap("Go");
   EXPECT_NEAR(SecondsUntilScene("Toast"), 1, kFewFrames);
   EXPECT_NEAR(SecondsUntilUncovered(), 0.5, kFewFrames);
+  host->PressBack();
+  EXPECT_TRUE(engine::Input::BackPressed());
 }
 
 TEST_F(SceneSwitchTest, ASceneThatBringsItsOwnCoverDoesNotReplaceTheFirst) {
