@@ -55,10 +55,10 @@ namespace {
 struct Popups : RunState<Popups> {
   Popups() { runner->Init(queue, popupPool); }
 
-  PopupPool<PopupBase> popupPool{"Popup"};
-  PopupPool<PopupButton> popupButtonPool{"Popup - Button"};
-  PopupPool<PopupImage> popupImagePool{"Popup - Image"};
-  PopupPool<PopupLabel> popupLabelPool{"Popup - Label"};
+  PopupPool<PopupBase> popupPool{PopupHandler::WindowTemplate};
+  PopupPool<PopupButton> popupButtonPool{PopupHandler::ButtonTemplate};
+  PopupPool<PopupImage> popupImagePool{PopupHandler::ImageTemplate};
+  PopupPool<PopupLabel> popupLabelPool{PopupHandler::LabelTemplate};
   PopupQueue queue{popupPool, popupButtonPool, popupImagePool, popupLabelPool};
   Ref<PopupRunner> runner = Object::Create("Popup Runner")->Add<PopupRunner>();
 

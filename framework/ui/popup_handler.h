@@ -55,6 +55,12 @@ namespace Kestrova::UI::Impl {
 /// Its first use loads the four popup templates.
 class PopupHandler {
  public:
+  // The templates that popups are put together from.
+  static constexpr std::string_view WindowTemplate = "Popup";
+  static constexpr std::string_view ButtonTemplate = "Popup - Button";
+  static constexpr std::string_view ImageTemplate = "Popup - Image";
+  static constexpr std::string_view LabelTemplate = "Popup - Label";
+
   /// `callback` takes the place of the record's own.
   static void Show(Api::PopupData popupData, Api::PopupCallback callback = {});
   static void Show(const PopupBuilder& popupBuilder, Api::PopupCallback callback = {});
