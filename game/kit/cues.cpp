@@ -23,7 +23,7 @@ ObjectRef DraggableAt(Vec3 point) {
 }  // namespace
 
 void Cue::Describe(Schema<Cue>& schema) {
-  schema.Optional(MEMBER(from), MEMBER(to)).Check([](const Cue& self) -> std::string {
+  schema.Optional(MEMBER(from), MEMBER(to), MEMBER(aside)).Check([](const Cue& self) -> std::string {
     return !self.from != self.to.empty() ? "'from' and 'to' go together" : "";
   });
 }
@@ -70,12 +70,14 @@ void CueReminder::Forget() {
 void CueReminder::OnFrame() {
   if (ObjectRef dragged = engine::Input::Dragged()) lastDragged = dragged;
 
-  bool cued = false;
+  bool cued = false, seenInStep = false;
   for (const Cue* cue : Cue::Enabled::Get().cues) {
     if (cue->Owner() == hand || !cue->IsShowing()) continue;
-    // A tap that is asked for ends the drag before it.
-    if (!cued || cue->Route()) lastRoute = cue->Route();
     cued = true;
+    if (cue->aside) continue;
+    // A tap that is asked for ends the drag before it.
+    if (!seenInStep || cue->Route()) lastRoute = cue->Route();
+    seenInStep = true;
     lastDragged = nullptr;
   }
 

@@ -32,6 +32,8 @@ class Cue : public Component {
   /// For a step without a controller: while it is shown, the hand slides between these by itself.
   ObjectRef from;
   List<ObjectRef> to;  ///< Of several places it takes the first that is active, each time that it is shown.
+  /// For a cue of a panel that leaves the step as it was, such as a photo's: the drag before it is still reminded of.
+  bool aside = false;
 };
 
 /// Steps hide their hand when a drag begins, and do not bring it back when that drag fails. So when the child has
