@@ -175,5 +175,35 @@ TEST_F(DrawTest, TextShowsOneGlyphForEachCharacterEvenOfBadInput) {
   }
 }
 
+TEST_F(DrawTest, AnOutlineAndAShadowLieUnderTheTextAndFadeWithIt) {
+  const Ref<Text> text = Put<Text>({0, 0}, {0, 0});
+  text->text = "a";
+  DrawStage(list);
+  ASSERT_EQ(list.vertices.size(), 4U);
+  const Vec2 plain{list.vertices[0].x, list.vertices[0].y};
+
+  text->outline = 2;
+  text->shadow = {3, -3};
+  text->SetRenderAlpha(0.5F);
+  DrawStage(list);
+  constexpr int kRing = 8;
+  ASSERT_EQ(list.vertices.size(), 4U * (2 * kRing + 1));
+  const auto ringCentre = [&](int firstQuad) {
+    Vec2 sum{0, 0};
+    for (int quad = firstQuad; quad < firstQuad + kRing; ++quad)
+      sum += Vec2{list.vertices[4 * quad].x, list.vertices[4 * quad].y};
+    return sum / static_cast<float>(kRing);
+  };
+  EXPECT_LT(Distance2D(ringCentre(0), plain + Vec2{3, 3}), 0.01F) << "the shadow comes first, below and to the right";
+  EXPECT_LT(Distance2D(ringCentre(kRing), plain), 0.01F);
+  const Vertex& letter = list.vertices[4 * 2 * kRing];
+  EXPECT_EQ(Vec2(letter.x, letter.y), plain) << "the letter is drawn last";
+  EXPECT_NEAR(letter.a, 128, 1);
+
+  // About half of a ring's stamps cover a point of the outline; together they are as faded as the letter.
+  const float stamp = list.vertices[4 * kRing].a / 255.F;
+  EXPECT_NEAR(1 - std::pow(1 - stamp, kRing / 2), 0.5F, 0.02F);
+}
+
 }  // namespace
 }  // namespace engine
