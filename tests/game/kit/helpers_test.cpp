@@ -104,6 +104,24 @@ TEST_F(HelpersTest, Arrays) {
   EXPECT_THAT(CheckLevels(open, "Level"), ElementsAre(true, true, false));
 }
 
+TEST_F(HelpersTest, NamesAndMeasures) {
+  const std::pair<const char*, bool> names[] = {{"12", true}, {"-3", true},  {"Dip-1", false},
+                                                {"", false},  {"3a", false}, {"99999999999", false}};
+  for (const auto& [name, number] : names) {
+    egg->name = name;
+    EXPECT_EQ(NameCheck(egg), number) << '"' << name << '"';
+  }
+
+  // From is 4 units left of To and 1 below it; the test is strict on both axes.
+  EXPECT_TRUE(CheckHit(from, to, 4.1F, 1.1F));
+  EXPECT_FALSE(CheckHit(from, to, 4, 1.1F));
+  EXPECT_FALSE(CheckHit(from, to, 4.1F, 1));
+
+  EXPECT_FLOAT_EQ(SetRange(egg, 5, 0, 10), 0.5F);
+  EXPECT_FLOAT_EQ(SetRange(egg, 15, 10, 20, 100, 0), 50);
+  EXPECT_FALSE(std::isfinite(SetRange(egg, 1, 2, 2)));
+}
+
 TEST_F(HelpersTest, ThePropsColumnIsStackedShrunkAndAlwaysEnds) {
   const auto layOut = [&](float panelHeight) {
     Open(R"(
