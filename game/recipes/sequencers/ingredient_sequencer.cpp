@@ -108,7 +108,7 @@ void IngredientSequencer::StartMixing() {
 
 void IngredientSequencer::resetTool() {
   BowlItems[curDragID]->SetActive(true);
-  TableItems[curDragID]->SetActive(true);
+  if (!StaysInBowl(curDragID)) TableItems[curDragID]->SetActive(true);
   ShowIfSet(EntryOf(BowlItemsAnim, curDragID), false);
 }
 

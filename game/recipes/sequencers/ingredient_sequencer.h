@@ -43,6 +43,8 @@ class IngredientSequencer : public RecipeStep {
   virtual ObjectRef HintTarget() const { return Bowl; }
   virtual bool ShowsCarriedObject() const { return true; }
   virtual bool OffersNextAfter(int /*id*/) const { return true; }
+  /// Whether item `id` stays out of sight once it has gone in, instead of going back to the table.
+  virtual bool StaysInBowl(int /*id*/) const { return false; }
   /// Item `id` has begun to go in, and mixing has started if it is the tool: the moment for its sound.
   virtual void OnAdding(int /*id*/) {}
   virtual void OnSetDone() = 0;

@@ -66,7 +66,7 @@ void MixingManager::InitLevel() {
 }
 
 void MixingManager::OnAdding(int id) {
-  if (IsSteak() && id == 1) TableItems[1]->SetActive(false);
+  if (StaysInBowl(id)) TableItems[1]->SetActive(false);
   if (levelName == "G1") {
     const List<int> soundOf{0, 3, 0, 0, 2};
     if (soundOf.HasIndex(id)) PlayIfSet(mixSounds[soundOf[id]]);
@@ -82,7 +82,6 @@ void MixingManager::waterSnd() { PlayIfSet(mixSounds[1]); }
 void MixingManager::resetTool() {
   for (const Sound& sound : mixSounds) StopIfSet(sound);
   MixingManagerBase::resetTool();
-  if (IsSteak() && curDragID == 1) TableItems[1]->SetActive(false);
 }
 
 void MixingManager::OnAllAdded() {

@@ -46,6 +46,7 @@ class MixingManager : public MixingManagerBase {
  private:
   void OnFirstFrame() override;
   void resetTool() override;
+  bool StaysInBowl(int id) const override { return IsSteak() && id == 1; }
   void OnAllAdded() override;
   void LevelEnd() override;
   void waterSnd();
