@@ -1,5 +1,6 @@
 // The ingredient sequencers, played with the pointer.
 
+#include "engine/animation/animator.h"
 #include "engine/ui/image.h"
 #include "game/kit/cues.h"
 #include "game/recipes/recipe_step.h"
@@ -174,6 +175,44 @@ TEST_F(SequencerTest, AnyOneCandyIsTakenAndTheOthersLeave) {
   EXPECT_FALSE(Shown("In3"));
   EXPECT_FALSE(OnTable("3"));
   EXPECT_FALSE(OnTable("Popup"));
+}
+
+TEST_F(SequencerTest, TheCakeBatterLeavesTheStoveAndGoesIntoTheMould) {
+  Lay("LasangeMix", 2,
+      "isCake: true, MixingToolID: 1, bowlMixed: Mixed, panel2: Stove, doneBtn: Done, mold: Mold, "
+      "dragObjEnd: Filled, bowlAnim: Anims, dropSnd: peel",
+      R"(
+- {name: Stove, active: false, Animator: {states: {OUT: {length: 0.5}}}}
+- {name: Done, active: false}
+- {name: Mold, at: [400, 150], size: 100}
+- {name: Filled, active: false}
+- name: Mixed
+  at: [-400, -100]
+  size: 120
+  Draggable: {Begin: Step.beginDragMold(self), Drag: Step.onDragMold, End: Step.EndDragMold})");
+  EXPECT_EQ(Find("Mixed")->LocalScale().x, 0);
+  Add("0");
+  Add("1");
+  EXPECT_TRUE(Shown("Stove"));
+  EXPECT_EQ(Find("Bowl")->LocalScale().x, 0);
+  EXPECT_FALSE(Shown("Next"));
+
+  Find("Done")->SetActive(true);
+  Find("Step")->Send("FromDone");
+  Run(1);
+  EXPECT_FALSE(Shown("Done"));
+  EXPECT_TRUE(OnTable("Mixed") && Shown("Hand"));
+  EXPECT_EQ(Find<engine::Animator>("Stove")->CurrentState(), "OUT");
+
+  const Vec2 home = At("Mixed");
+  Drag("Mixed", At("Bowl") + Vec2{2 * 72 + 1, 0});
+  EXPECT_FALSE(Shown("Filled") || Shown("Hand"));
+  EXPECT_LT(engine::Distance2D(At("Mixed"), home), 0.01);
+  const int drops = TimesPlayed("peel");
+  Drag("Mixed", "Bowl");
+  EXPECT_TRUE(Shown("Filled") && Shown("Next"));
+  EXPECT_FALSE(Shown("Mixed") || Shown("Anims"));
+  EXPECT_EQ(TimesPlayed("peel"), drops + 1);
 }
 
 TEST_F(SequencerTest, TheBurnerIsLitFirstAndPutOutLast) {
