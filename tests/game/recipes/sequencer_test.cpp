@@ -162,6 +162,18 @@ TEST_F(SequencerTest, TheStoveButtonStartsAndCompletesAndThenTheDishIsPlated) {
   EXPECT_TRUE(Shown("Served") && Shown("Next") && !Shown("Dish"));
 }
 
+TEST_F(SequencerTest, AStoveThatDoesNotStartTheItemsCompletesAtTheFirstPress) {
+  Lay("MixingManager2", 1,
+      "isOnStart: false, btn: Knob, Arrow: Arrow, oilSound: [sizzle], rewP: Reward Particle, OnComplete: "
+      "Completed.Show",
+      "- {name: Knob, at: [500, 0], size: 120, Button: {OnClick: Step.OnStoveButton(self)}}\n- use: Arrow");
+  EXPECT_FALSE(Shown("Arrow"));
+  Tap("Knob");
+  EXPECT_TRUE(Shown("Completed"));
+  Run(2);
+  EXPECT_FALSE(OnTable("0") || Shown("Hand"));
+}
+
 TEST_F(SequencerTest, AnyOneCandyIsTakenAndTheOthersLeave) {
   Lay("LasangeMix", 7,
       "ItemSeperator: [2, 5], MixingToolID: -1, isCandy: true, popup: Popup, StartCookingFn: Completed.Show",
