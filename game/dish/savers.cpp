@@ -55,12 +55,15 @@ void Sushi::LoadSushi() {
 
 void HotdogPersistance::Describe(Schema<HotdogPersistance>& schema) {
   schema.Required(MEMBER(ketchup), MEMBER(mayo), MEMBER(mustard), MEMBER(onions), MEMBER(pickles))
+      .Optional(MEMBER(extras))
       .Methods(MEMBER(SetHotdog), MEMBER(GetHotdog));
 }
 
 void HotdogPersistance::SetHotdog() {
-  Hotdog::Get().SetHotdog(
-      {ketchup->IsActive(), mayo->IsActive(), mustard->IsActive(), onions->IsActive(), pickles->IsActive()});
+  List<bool> shown;
+  for (const ObjectRef& extra : extras) shown.push_back(extra->IsActive());
+  Hotdog::Get().SetHotdog({ketchup->IsActive(), mayo->IsActive(), mustard->IsActive(), onions->IsActive(),
+                           pickles->IsActive(), std::move(shown)});
 }
 
 void HotdogPersistance::GetHotdog() {
@@ -71,6 +74,7 @@ void HotdogPersistance::GetHotdog() {
   mustard->SetActive(hotDog->mustard);
   onions->SetActive(hotDog->onions);
   pickles->SetActive(hotDog->pickles);
+  for (int i = 0; i < extras.Count(); ++i) extras[i]->SetActive(hotDog->extras.HasIndex(i) && hotDog->extras[i]);
 }
 
 void HotdogStart::Describe(Schema<HotdogStart>& schema) { schema.Required(MEMBER(_hotdog)); }

@@ -109,6 +109,7 @@ class HotdogPersistance : public Component {
 
  private:
   ObjectRef ketchup, mayo, mustard, onions, pickles;
+  List<ObjectRef> extras;  ///< Any further condiments; a hot dog saved before one was listed has it off.
 };
 
 /// Shows the saved hot dog on its first frame.

@@ -183,6 +183,7 @@ struct FishSticksStorage : RunState<FishSticksStorage>, DoneFlag {
 /// Which condiments are on the hot dog.
 struct HotdogStorage {
   bool ketchup, mayo, mustard, onions, pickles;
+  List<bool> extras;  ///< The further condiments of the scene's own list, in its order.
 };
 
 struct Hotdog : RunState<Hotdog> {
