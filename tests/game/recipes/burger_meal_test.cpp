@@ -31,10 +31,10 @@ TEST_F(BurgerMealTest, EveryChoiceIsOnTheHubAndTheFinalTable) {
   Run(1);
   Taps({"Next", "DrinkSide"});
   FillGlass("Kiwi");
-  Taps({"Done", "Umbrellas", "Fourth", "Next", "ToySide", "TeddyItem", "Done"});
+  Taps({"Done", "Umbrellas", "Fourth", "Next", "ToySide", "DinoItem", "Done"});
   Taps({"Next"});
   ASSERT_EQ(Scenes::Active().name, "MealHub");
-  EXPECT_EQ(Seen("Toy"), "meal/teddy");
+  EXPECT_EQ(Seen("Toy"), "meal/dino");
   EXPECT_EQ(Seen("BurgerCardDummy"), "");
   EXPECT_EQ(cook::Get().fry + cook::Get().cool, 0);
 
