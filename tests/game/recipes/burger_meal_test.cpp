@@ -31,7 +31,7 @@ TEST_F(BurgerMealTest, EveryChoiceIsOnTheHubAndTheFinalTable) {
   Run(1);
   Taps({"Next", "DrinkSide"});
   FillGlass("Kiwi");
-  Taps({"Done", "Umbrellas", "Fourth", "Next", "ToySide", "DinoItem", "Done"});
+  Taps({"Done", "Umbrellas", "Third", "Next", "ToySide", "DinoItem", "Done"});
   Taps({"Next"});
   ASSERT_EQ(Scenes::Active().name, "MealHub");
   EXPECT_EQ(Seen("Toy"), "meal/dino");
@@ -47,7 +47,7 @@ TEST_F(BurgerMealTest, EveryChoiceIsOnTheHubAndTheFinalTable) {
                                         {"Top", "burger/pink-top"},
                                         {"Fry", "meal-fries/box-green"},
                                         {"Juice", "drink/kiwi-juice"},
-                                        {"Umber", "drink/umbrella-purple"},
+                                        {"Umber", "drink/umbrella-yellow"},
                                         {"Pipe", ""}}) {
       EXPECT_EQ(Seen(layer), sprite);
     }
