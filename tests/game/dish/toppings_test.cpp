@@ -236,15 +236,21 @@ TEST_F(ToppingsTest, AHotDogKeepsItsCondiments) {
   const std::string scene = R"(
 - name: Dog
   HotdogStart: {_hotdog: self}
-  HotdogPersistance: {ketchup: K, mayo: Y, mustard: M, onions: O, pickles: P}
-  children: [{name: K}, {name: Y}, {name: M}, {name: O}, {name: P}])";
+  HotdogPersistance: {ketchup: K, mayo: Y, mustard: M, onions: O, pickles: P, extras: [E, F]}
+  children: [{name: K}, {name: Y}, {name: M}, {name: O}, {name: P}, {name: E}, {name: F}])";
   Open(scene);
   ExpectLog("Null hotdog");
-  Find("Y")->SetActive(false);
-  Find("P")->SetActive(false);
+  for (const char* off : {"Y", "P", "F"}) Find(off)->SetActive(false);
   Call("Dog", "SetHotdog");
   Open(scene);
-  EXPECT_EQ(ActiveChildren("Dog"), "10110");
+  EXPECT_EQ(ActiveChildren("Dog"), "1011010");
+
+  // One saved by a scene that lists no further condiments leaves them off.
+  Open(R"(
+- {name: Dog, HotdogPersistance: {ketchup: K, mayo: K, mustard: K, onions: K, pickles: K}, children: [{name: K}]})");
+  Call("Dog", "SetHotdog");
+  Open(scene);
+  EXPECT_EQ(ActiveChildren("Dog"), "1111100");
 }
 
 }  // namespace
