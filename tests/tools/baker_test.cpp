@@ -155,6 +155,27 @@ TEST_F(BakerTest, BrokenSheetsGiveFileLineAndCause) {
   EXPECT_FALSE(fs::exists(folder / "test.atlas"));
 }
 
+TEST_F(BakerTest, DrawsAnIconOnlyAsAnIconAndUsesTheSheetsSprites) {
+  Bake(R"(<symbol id="red" viewBox="0 0 4 4"><path d="M0 0h4v4H0z" fill="red"/></symbol>
+    <symbol id="icon" viewBox="0 0 8 8" data-icon="true"><path d="M0 0h8v8H0z" fill="blue"/><use href="#red"/></symbol>
+    <symbol id="wide" viewBox="0 0 8 4" data-icon="true"><use href="#red"/></symbol>)");
+  EXPECT_EQ(entries.count("icon") + entries.count("wide"), 0u);
+  EXPECT_EQ(PixelOf("red", 4, 4), kRed);
+
+  BakeIcon(folder / "test.svg", "icon", 64, folder / "icon.png");
+  const Image icon = Decode(ReadFile(folder / "icon.png"));
+  ASSERT_EQ(icon.Bounds(), (Box{0, 0, 64, 64}));
+  EXPECT_EQ(icon.At(0, 0), kRed);
+  EXPECT_EQ(icon.At(31, 31), kRed);
+  EXPECT_EQ(icon.At(32, 32), kBlue);
+  EXPECT_EQ(icon.At(63, 63), kBlue);
+
+  for (const auto& [name, size] : {std::pair{"wide", 64}, {"gone", 64}, {"icon", 0}}) {
+    EXPECT_THROW(BakeIcon(folder / "test.svg", name, size, folder / "other.png"), std::runtime_error) << name;
+  }
+  EXPECT_FALSE(fs::exists(folder / "other.png"));
+}
+
 TEST_F(BakerTest, GlyphsStandOnTheBaseline) {
   BakeFont(SIMMORA_HEADING_FONT, folder / "test.font", false);
   ReadIndex("test.font");

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 
 #include "tools/baker/pages.h"
 #include "tools/baker/sheet.h"
@@ -24,6 +25,7 @@ struct Layout {
   Box pixels;                                  ///< The viewBox within the rendered picture.
   std::array<double, 4> border{};
   bool sliced = false, alone = false, bleeds = false;
+  bool icon = false;  ///< Drawn only by BakeIcon, never onto the pages.
 
   double UnitsPerPixelX() const { return width / pixels.width; }
   double UnitsPerPixelY() const { return height / pixels.height; }
@@ -58,12 +60,12 @@ Layout ReadLayout(const SvgFile& file, pugi::xml_node symbol) {
           .border = Numbers<4>(file, symbol, "data-border", "0 0 0 0"),
           .sliced = !symbol.attribute("data-border").empty(),
           .alone = symbol.attribute("data-alone").as_bool(),
-          .bleeds = symbol.attribute("data-bleed").as_bool()};
+          .bleeds = symbol.attribute("data-bleed").as_bool(),
+          .icon = symbol.attribute("data-icon").as_bool()};
 }
 
 /// Cairo's pixels are premultiplied ARGB words.
 Image Straightened(cairo_surface_t* surface) {
-  cairo_surface_flush(surface);
   Image image(cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface));
   const unsigned char* row = cairo_image_surface_get_data(surface);
   for (int y = 0; y < image.Height(); ++y, row += cairo_image_surface_get_stride(surface)) {
@@ -79,29 +81,37 @@ Image Straightened(cairo_surface_t* surface) {
   return image;
 }
 
-/// Draws the sprite's viewBox and the margin around it.
-Image Render(const Sheet& sheet, const Sheet::Sprite& sprite, const Layout& layout) {
-  const Box canvas = Grown(layout.pixels, kMargin);
-  const double unitX = layout.UnitsPerPixelX(), unitY = layout.UnitsPerPixelY();
+using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
+
+/// Draws the area (x, y, width, height) of the sprite's coordinates onto a picture of `pixels`.
+Surface Draw(const Sheet& sheet, const Sheet::Sprite& sprite, const std::array<double, 4>& area, const Box& pixels) {
   const std::string svg =
       fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" )"
                   R"(viewBox="{} {} {} {}" preserveAspectRatio="none">{}</svg>)",
-                  layout.x - kMargin * unitX, layout.y - kMargin * unitY, canvas.width * unitX, canvas.height * unitY,
-                  sheet.Markup(sprite));
+                  area[0], area[1], area[2], area[3], sheet.Markup(sprite));
 
-  const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
-      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, canvas.width, canvas.height), cairo_surface_destroy);
+  Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pixels.width, pixels.height), cairo_surface_destroy);
   const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> context(cairo_create(surface.get()), cairo_destroy);
   GError* error = nullptr;
   const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle(
       rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error), g_object_unref);
-  const RsvgRectangle viewport{0, 0, static_cast<double>(canvas.width), static_cast<double>(canvas.height)};
+  const RsvgRectangle viewport{0, 0, static_cast<double>(pixels.width), static_cast<double>(pixels.height)};
   if (!handle || !rsvg_handle_render_document(handle.get(), context.get(), &viewport, &error)) {
     const std::string cause = error ? error->message : "no reason given";
     g_clear_error(&error);
     sheet.File().Fail(sprite.symbol, fmt::format("'{}' cannot be drawn: {}", sprite.name, cause));
   }
-  return Straightened(surface.get());
+  cairo_surface_flush(surface.get());
+  return surface;
+}
+
+/// Draws the sprite's viewBox and the margin around it.
+Image Render(const Sheet& sheet, const Sheet::Sprite& sprite, const Layout& layout) {
+  const Box canvas = Grown(layout.pixels, kMargin);
+  const double unitX = layout.UnitsPerPixelX(), unitY = layout.UnitsPerPixelY();
+  const std::array<double, 4> area{layout.x - kMargin * unitX, layout.y - kMargin * unitY, canvas.width * unitX,
+                                   canvas.height * unitY};
+  return Straightened(Draw(sheet, sprite, area, canvas).get());
 }
 
 /// The edges of `box` that `ink` reaches over.
@@ -120,11 +130,12 @@ std::vector<std::string_view> CrossedEdges(const Box& ink, const Box& box) {
 std::vector<std::string> BakeSheet(const std::filesystem::path& path, const std::filesystem::path& folder) {
   const Sheet sheet(path);
   const SvgFile& file = sheet.File();
-  std::vector<std::string> warnings, measures;
+  std::vector<std::string> warnings, names, measures;
   std::vector<Cell> cells;
 
   for (const Sheet::Sprite& sprite : sheet.Sprites()) {
     const Layout layout = ReadLayout(file, sprite.symbol);
+    if (layout.icon) continue;
     const Image canvas = Render(sheet, sprite, layout);
     const Image picture = canvas.Cropped(layout.pixels);
     const Box ink = picture.InkBounds();
@@ -138,6 +149,7 @@ std::vector<std::string> BakeSheet(const std::filesystem::path& path, const std:
     // One clear pixel stays around the ink, so that the edge is smooth when the sprite is turned.
     const Box kept = layout.sliced ? picture.Bounds() : Intersection(Grown(ink, 1), picture.Bounds());
     const double unitX = layout.UnitsPerPixelX(), unitY = layout.UnitsPerPixelY();
+    names.push_back(sprite.name);
     cells.push_back({picture.Cropped(kept), layout.alone});
     measures.push_back(fmt::format("{:g} {:g} {:g} {:g} {:g} {:g} {:g} {}", layout.width, layout.height, kept.x * unitX,
                                    kept.y * unitY, kept.width * unitX, kept.height * unitY,
@@ -147,10 +159,28 @@ std::vector<std::string> BakeSheet(const std::filesystem::path& path, const std:
   const std::vector<Image> pages = Pack(cells);
   std::string records;
   for (std::size_t i = 0; i < cells.size(); ++i) {
-    records += fmt::format("sprite {} {} {}\n", sheet.Sprites()[i].name, cells[i].Place(), measures[i]);
+    records += fmt::format("sprite {} {} {}\n", names[i], cells[i].Place(), measures[i]);
   }
   WriteIndex(folder / path.filename().replace_extension(".atlas"), pages, records);
   return warnings;
+}
+
+void BakeIcon(const std::filesystem::path& path, const std::string& name, int size, const std::filesystem::path& png) {
+  const Sheet sheet(path);
+  const auto sprite = std::ranges::find(sheet.Sprites(), name, &Sheet::Sprite::name);
+  if (sprite == sheet.Sprites().end()) {
+    throw std::runtime_error(fmt::format("{}: error: there is no sprite '{}'", path.string(), name));
+  }
+  const Layout layout = ReadLayout(sheet.File(), sprite->symbol);
+  if (layout.width != layout.height) sheet.File().Fail(sprite->symbol, "an icon's viewBox must be square");
+  if (size <= 0 || size > kLargestPicture) {
+    throw std::runtime_error(fmt::format("an icon is from 1 to {} pixels a side, not {}", kLargestPicture, size));
+  }
+  const Surface surface = Draw(sheet, *sprite, {layout.x, layout.y, layout.width, layout.height}, {0, 0, size, size});
+  if (const cairo_status_t status = cairo_surface_write_to_png(surface.get(), png.c_str());
+      status != CAIRO_STATUS_SUCCESS) {
+    throw std::runtime_error(fmt::format("cannot write {}: {}", png.string(), cairo_status_to_string(status)));
+  }
 }
 
 }  // namespace baker

@@ -1,4 +1,5 @@
-// simmora-baker: turns one SVG sheet or one font into texture pages and an index. The build runs it.
+// simmora-baker: turns one SVG sheet or one font into texture pages and an index, or draws one sprite as an icon.
+// The build runs it.
 
 #include <exception>
 #include <iostream>
@@ -15,9 +16,12 @@ int main(int argc, char** argv) {
       for (const std::string& warning : baker::BakeSheet(args[1], args[2])) std::cerr << warning << '\n';
     } else if ((args.size() == 3 || large) && args[0] == "font") {
       baker::BakeFont(args[1], args[2], large);
+    } else if (args.size() == 5 && args[0] == "icon") {
+      baker::BakeIcon(args[1], args[2], std::stoi(args[3]), args[4]);
     } else {
       std::cerr << "usage: simmora-baker sheet SHEET.svg FOLDER\n"
-                   "       simmora-baker font FONT.ttf INDEX.font [--large]\n";
+                   "       simmora-baker font FONT.ttf INDEX.font [--large]\n"
+                   "       simmora-baker icon SHEET.svg SPRITE PIXELS ICON.png\n";
       return 2;
     }
   } catch (const std::exception& error) {
