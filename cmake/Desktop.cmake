@@ -17,6 +17,8 @@ foreach(size 48 64 128 256 512)
   list(APPEND icons ${icon})
 endforeach()
 add_custom_target(icons ALL DEPENDS ${icons})
+# So that an install after `./play`, which builds the game alone, finds them.
+add_dependencies(simmora icons)
 
 # The entry names the program by its full path, which is known only once the prefix is: `cmake --install --prefix`
 # may give another than the one configured.
