@@ -131,6 +131,7 @@ std::vector<std::string> Faults(const Decoded& sound, Sound::Kind kind) {
     faults.push_back("loudness " + std::to_string(loudness) + " dB, not " + std::to_string(target));
   }
 
+  if (kind == Sound::kMusic && sound.Frames() < 30 * kRate) faults.push_back("a tune shorter than half a minute");
   if (kind == Sound::kEffect) {
     // A sound that starts or stops away from silence clicks.
     constexpr size_t kEdge = 8;
@@ -214,11 +215,9 @@ TEST_F(SoundsTest, TheMeasureFindsClippingClicksAndUnevenLoudness) {
     Sound::Kind kind;
     std::string fault;
   } cases[] = {
-      {1.5, true, Sound::kEffect, "clipped samples"},
-      {0.9, true, Sound::kEffect, "peak too near full scale"},
-      {0.13, false, Sound::kEffect, "click at an edge"},
-      {0.02, true, Sound::kEffect, "loudness"},
-      {0.13, true, Sound::kMusic, "loudness"},
+      {1.5, true, Sound::kEffect, "clipped samples"},    {0.9, true, Sound::kEffect, "peak too near full scale"},
+      {0.13, false, Sound::kEffect, "click at an edge"}, {0.02, true, Sound::kEffect, "loudness"},
+      {0.13, true, Sound::kMusic, "loudness"},           {0.04, true, Sound::kMusic, "shorter than half a minute"},
       {0.07, false, Sound::kLoop, "click at the seam"},  // Not a whole number of cycles long.
   };
   for (const auto& sound : cases) {
