@@ -215,10 +215,13 @@ TEST_F(SoundsTest, TheMeasureFindsClippingClicksAndUnevenLoudness) {
     Sound::Kind kind;
     std::string fault;
   } cases[] = {
-      {1.5, true, Sound::kEffect, "clipped samples"},    {0.9, true, Sound::kEffect, "peak too near full scale"},
-      {0.13, false, Sound::kEffect, "click at an edge"}, {0.02, true, Sound::kEffect, "loudness"},
-      {0.13, true, Sound::kMusic, "loudness"},           {0.04, true, Sound::kMusic, "shorter than half a minute"},
-      {0.07, false, Sound::kLoop, "click at the seam"},  // Not a whole number of cycles long.
+      {1.5, true, Sound::kEffect, "clipped samples"},             // Driven past full scale.
+      {0.9, true, Sound::kEffect, "peak too near full scale"},    // No room for the encoder's overshoot.
+      {0.13, false, Sound::kEffect, "click at an edge"},          // Starts and stops mid-wave.
+      {0.02, true, Sound::kEffect, "loudness"},                   // A whisper beside the others.
+      {0.13, true, Sound::kMusic, "loudness"},                    // Music as loud as an effect.
+      {0.04, true, Sound::kMusic, "shorter than half a minute"},  // A tune that repeats too soon.
+      {0.07, false, Sound::kLoop, "click at the seam"},           // Not a whole number of cycles long.
   };
   for (const auto& sound : cases) {
     const std::vector<std::string> faults = Faults(Decode(Tone(0.503, sound.level, sound.faded)), sound.kind);
