@@ -14,10 +14,6 @@ void Shine::SetFloat(std::string_view property, float value) {
   if (property == "_width") width = value;
 }
 
-float Shine::GetFloat(std::string_view property) const {
-  return property == "_time" ? time : property == "_width" ? width : 0;
-}
-
 void Shine::BuildMesh(Mesh& mesh) const {
   if (time <= 0 || time >= 1) return;
   constexpr int kRows = 9, kColumns = 5;

@@ -12,9 +12,8 @@ class Shine : public Graphic {
  public:
   static void Describe(Schema<Shine>& schema);
 
-  /// "_time" is `time` and "_width" is `width`; other names are ignored, and read as 0.
+  /// "_time" is `time` and "_width" is `width`; other names are ignored.
   void SetFloat(std::string_view property, float value);
-  float GetFloat(std::string_view property) const;
 
   void BuildMesh(Mesh& mesh) const override;
 

@@ -21,8 +21,6 @@ struct Property {
 
 constexpr Property kPosition{Kind::Position, [](const Object& o) { return o.Position(); },
                              [](Object& o, Vec3 v) { o.SetPosition(v); }};
-constexpr Property kLocalPosition{Kind::Position, [](const Object& o) { return o.LocalPosition(); },
-                                  [](Object& o, Vec3 v) { o.SetLocalPosition(v); }};
 constexpr Property kAnchoredPosition{Kind::Position, [](const Object& o) { return Vec3(o.AnchoredPosition(), 0); },
                                      [](Object& o, Vec3 v) { o.SetAnchoredPosition(v); }};
 constexpr Property kScale{Kind::Scale, [](const Object& o) { return o.LocalScale(); },
@@ -117,10 +115,6 @@ Tween Tween::Move(const ObjectRef& object, Vec3 world, float seconds) {
   return Tween(Begin(object, kPosition, world, seconds));
 }
 
-Tween Tween::MoveLocal(const ObjectRef& object, Vec3 local, float seconds) {
-  return Tween(Begin(object, kLocalPosition, local, seconds));
-}
-
 Tween Tween::MoveAnchored(const ObjectRef& object, Vec2 anchored, float seconds) {
   return Tween(Begin(object, kAnchoredPosition, {anchored, 0}, seconds));
 }
@@ -135,10 +129,6 @@ Tween Tween::ScaleAtRate(const ObjectRef& object, Vec3 scale, float perSecond) {
 
 Tween Tween::Rotate(const ObjectRef& object, Vec3 worldDegrees, float seconds) {
   return Tween(Begin(object, kRotation, worldDegrees, seconds));
-}
-
-Tween Tween::RotateLocal(const ObjectRef& object, Vec3 degrees, float seconds) {
-  return Tween(Begin(object, kLocalRotation, degrees, seconds));
 }
 
 Tween Tween::RotateBy(const ObjectRef& object, float degrees, float seconds) {

@@ -26,14 +26,12 @@ class Tween {
   Tween() = default;
 
   static Tween Move(const ObjectRef& object, Vec3 world, float seconds);
-  static Tween MoveLocal(const ObjectRef& object, Vec3 local, float seconds);
   static Tween MoveAnchored(const ObjectRef& object, Vec2 anchored, float seconds);
   static Tween Scale(const ObjectRef& object, Vec3 scale, float seconds);
   /// Takes the distance between the two scale vectors divided by `perSecond`.
   static Tween ScaleAtRate(const ObjectRef& object, Vec3 scale, float perSecond);
   /// Each Euler angle goes the short way round.
   static Tween Rotate(const ObjectRef& object, Vec3 worldDegrees, float seconds);
-  static Tween RotateLocal(const ObjectRef& object, Vec3 degrees, float seconds);
   /// Turns about z by any angle. A whole turn with Ease::Linear and Loop::Restart spins for ever.
   static Tween RotateBy(const ObjectRef& object, float degrees, float seconds);
   /// `object` only hosts it.

@@ -53,10 +53,6 @@ void Codec<long>::Read(const Node& node, long& out, Reader&) {
 
 void Codec<float>::Read(const Node& node, float& out, Reader&) { out = Number(node); }
 
-void Codec<double>::Read(const Node& node, double& out, Reader&) {
-  out = Expect(node, ParseDouble(node.text), "a number");
-}
-
 void Codec<std::string>::Read(const Node& node, std::string& out, Reader&) {
   out = Expect(node, std::optional(node.text), "a text");
 }
@@ -69,11 +65,6 @@ void Codec<Vec2>::Read(const Node& node, Vec2& out, Reader&) {
 void Codec<Vec3>::Read(const Node& node, Vec3& out, Reader&) {
   const auto numbers = Numbers(node, 2, 3, "[x, y] or [x, y, z]");
   out = {numbers[0], numbers[1], numbers.size() > 2 ? numbers[2] : 0};
-}
-
-void Codec<Rect>::Read(const Node& node, Rect& out, Reader&) {
-  const auto numbers = Numbers(node, 4, 4, "[x, y, width, height]");
-  out = {numbers[0], numbers[1], numbers[2], numbers[3]};
 }
 
 void Codec<Color>::Read(const Node& node, Color& out, Reader&) {
@@ -116,15 +107,6 @@ void Codec<SoundName>::Read(const Node& node, SoundName& out, Reader& reader) {
   const Library& library = Library::Get();
   if (!library.Has("Sounds/" + out + ".ogg")) node.FailUnknown("sound", out, library.Stems("Sounds/", ".ogg"));
   reader.Mention("sound", out);
-}
-
-void Codec<TemplateName>::Read(const Node& node, TemplateName& out, Reader& reader) {
-  out = NameOrNone(node);
-  if (out.empty()) return;
-  const Library& library = Library::Get();
-  const std::vector<std::string> files = library.TemplateFiles(out);
-  if (files.empty()) node.FailUnknown("template", out, library.Stems("Templates/", ".yaml"));
-  reader.Mention("instance", out);
 }
 
 namespace detail {

@@ -45,12 +45,6 @@ struct SoundName : std::string {
   SoundName(std::string name) : std::string(std::move(name)) {}
 };
 
-/// A text that must name a template.
-struct TemplateName : std::string {
-  using std::string::string;
-  TemplateName(std::string name) : std::string(std::move(name)) {}
-};
-
 template <class T>
 struct Codec;
 
@@ -69,16 +63,13 @@ ENGINE_PLAIN_CODEC(bool);
 ENGINE_PLAIN_CODEC(int);
 ENGINE_PLAIN_CODEC(long);
 ENGINE_PLAIN_CODEC(float);
-ENGINE_PLAIN_CODEC(double);
 ENGINE_PLAIN_CODEC(std::string);
 ENGINE_PLAIN_CODEC(Vec2);   // [x, y], or one number for both
 ENGINE_PLAIN_CODEC(Vec3);   // [x, y, z], or [x, y] with z = 0
-ENGINE_PLAIN_CODEC(Rect);   // [x, y, width, height]
 ENGINE_PLAIN_CODEC(Color);  // "#RRGGBB", "#RRGGBBAA" or [r, g, b, a] in 0..1
 ENGINE_PLAIN_CODEC(SpriteRef);
 ENGINE_PLAIN_CODEC(SceneName);
 ENGINE_PLAIN_CODEC(SoundName);
-ENGINE_PLAIN_CODEC(TemplateName);
 #undef ENGINE_PLAIN_CODEC
 
 namespace detail {

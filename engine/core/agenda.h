@@ -35,11 +35,6 @@ class Agenda {
     std::erase_if(entries, [&](const Entry& entry) { return test(entry.task); });
   }
 
-  template <class Test>
-  bool Any(Test&& test) const {
-    return std::ranges::any_of(entries, [&](const Entry& entry) { return test(entry.task); });
-  }
-
  private:
   struct Entry {
     double due;

@@ -38,10 +38,7 @@ void Notify(const ObjectRef object, Method method, const Value value) {
 /// Turns the touches of all fingers into the notices of one pointer.
 class Pointer {
  public:
-  void BeginFrame() {
-    pressed = released = false;
-    ForgetInactive();
-  }
+  void BeginFrame() { ForgetInactive(); }
 
   void Handle(const Touch& touch) {
     ForgetInactive();
@@ -66,7 +63,6 @@ class Pointer {
 
   Vec2 position{0, 0};
   std::optional<int64_t> owner;  ///< The finger that is down.
-  bool pressed = false, released = false;
   ObjectRef dragged;
 
  private:
@@ -100,7 +96,6 @@ class Pointer {
     if (owner) Release(false);
 
     owner = touch.finger;
-    pressed = true;
     position = pressPosition = dragPosition = touch.position;
     held = Receivers::Of(Hit());
     ownerHolds = held.Any();
@@ -138,7 +133,6 @@ class Pointer {
   /// A release that is not `meant` gives no click and no drop.
   void Release(bool meant) {
     owner.reset();
-    released = true;
     const ObjectRef hit = meant && (held.click || dragged) ? Hit() : ObjectRef{};
     const bool clicks = meant && held.click && (ReceiverOf<ClickHandler>(hit) == held.click || EndsBesideClick());
     if (meant && dragged) Hover(hit);
@@ -202,8 +196,6 @@ struct Devices : RunState<Devices> {
 
 Vec2 Input::PointerPosition() { return Devices::Get().pointer.position; }
 bool Input::IsPointerDown() { return Devices::Get().pointer.owner.has_value(); }
-bool Input::PointerPressed() { return Devices::Get().pointer.pressed; }
-bool Input::PointerReleased() { return Devices::Get().pointer.released; }
 bool Input::BackPressed() { return Devices::Get().backPressed && !Devices::Get().backOwner; }
 ObjectRef Input::Dragged() { return Devices::Get().pointer.dragged; }
 

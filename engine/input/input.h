@@ -37,9 +37,6 @@ namespace Input {
 Vec2 PointerPosition();
 bool IsPointerDown();
 
-// True for the one frame in which it happened.
-bool PointerPressed();
-bool PointerReleased();
 /// Not while a BackClaim holds the key.
 bool BackPressed();
 

@@ -11,8 +11,6 @@ void Component::SetEnabled(bool value) {
   if (created) World::Get().Refresh(*this);
 }
 
-void Component::Remove() { World::Get().RemoveLater(*this); }
-
 RoutineHandle Component::StartRoutine(Routine routine) {
   if (dying || !owner->IsActiveInHierarchy()) return {};
   return Scheduler::Get().Start(*this, std::move(routine));
@@ -39,11 +37,6 @@ void Component::CancelCalls(std::string_view method) {
 
 void Component::CancelCalls() {
   Scheduler::Get().calls.RemoveIf([&](const auto& call) { return call.owner.Get() == this; });
-}
-
-bool Component::IsCallPending(std::string_view method) const {
-  return Scheduler::Get().calls.Any(
-      [&](const auto& call) { return call.owner.Get() == this && call.method == method; });
 }
 
 }  // namespace engine

@@ -29,9 +29,6 @@ class Component : public Referent {
   /// Enabled, on an object that is active in the hierarchy.
   bool IsRunning() const { return running; }
 
-  /// Removes this component alone, at the end of the frame.
-  void Remove();
-
   /// Runs the first step at once. The routine outlives SetEnabled(false) and ends when the object is deactivated;
   /// on an inactive object it does not start.
   RoutineHandle StartRoutine(Routine routine);
@@ -44,7 +41,6 @@ class Component : public Referent {
   void CallEvery(std::string_view method, float firstSeconds, float periodSeconds);
   void CancelCalls(std::string_view method);
   void CancelCalls();
-  bool IsCallPending(std::string_view method) const;
 
   /// Wraps a callback that may outlive this component: it does nothing once the component is gone.
   template <class Callback>

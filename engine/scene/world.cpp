@@ -155,19 +155,9 @@ void World::Clear(bool all) {
 }
 
 void World::DestroyDoomed() {
-  while (!doomedObjects.empty() || !doomedComponents.empty()) {
+  while (!doomedObjects.empty()) {
     for (const ObjectRef& object : std::exchange(doomedObjects, {})) {
       if (object) DestroyNow({object.Get()});
-    }
-    for (const Ref<Component>& doomed : std::exchange(doomedComponents, {})) {
-      Component* component = doomed.Get();
-      if (!component) continue;
-      Finish(*component);
-      component->CutLifeline();
-      auto& siblings = component->owner->components;
-      const auto place = std::ranges::find(siblings, component, &std::unique_ptr<Component>::get);
-      graveyard.push_back(std::move(*place));
-      siblings.erase(place);
     }
   }
 }

@@ -23,7 +23,6 @@ class World : public RunState<World> {
   void Refresh(Component& component);
 
   void DestroyLater(Object& object) { doomedObjects.emplace_back(&object); }
-  void RemoveLater(Component& component) { doomedComponents.emplace_back(&component); }
   /// References between the objects stay alive until all of their hooks have run.
   void DestroyNow(std::vector<Object*> objects);
   /// Destroys the top-level objects; those kept across scenes only when `all`.
@@ -55,7 +54,7 @@ class World : public RunState<World> {
   static void Call(Component& component, void (Component::*hook)(Args...), Args... args);
 
   std::unique_ptr<Object> stage;
-  std::vector<Ref<Component>> awaitingFirstFrame, frameList, lateFrameList, doomedComponents;
+  std::vector<Ref<Component>> awaitingFirstFrame, frameList, lateFrameList;
   std::vector<ObjectRef> doomedObjects;
   std::vector<std::unique_ptr<Referent>> graveyard;
 };
