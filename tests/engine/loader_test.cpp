@@ -86,6 +86,7 @@ TEST_F(LoaderTest, BrokenScenesSayWhereAndWhyAndLeaveTheCurrentOneRunning) {
       {"{use: Jarr}", "unknown template 'Jarr'; did you mean 'Jar'?"},
       {"{use: Jar}", "the template 'Jar' needs 'amount'"},
       {"{use: Jar, with: {amont: 1}}", "unknown parameter 'amont'; did you mean 'amount'?"},
+      {"{name: &a A, at: *a}", "aliases are not supported; use a template"},
       {"{name: [}", ""},
   };
   Open("[{name: Running}]");

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/ui/canvas.h"
 #include "tests/support/test_app.h"
 
 namespace {
@@ -105,6 +106,28 @@ TEST_F(SceneTest, AThrowingListenerIsLoggedAndTheRestStillRun) {
 
   Find("A")->Send("Nonsense");
   ExpectLog(Object::kUnansweredCall);
+  Find("A")->Send("Note", 3);
+  ExpectLog("A call by name needs an argument of type");
+}
+
+TEST_F(SceneTest, EveryObjectAnswersItsOwnVocabulary) {
+  Open(R"([{name: A, Probe: {Fired: [B.Hide, C.Show, D.SetScale(2), D.MoveTo(A), E.SetAlpha(0.25), E.SetInput(false),
+                                     F.Destroy, C.SetAsLastSibling]}},
+           {name: Parent, children: [{name: C, active: false}, {name: Sibling}]},
+           {name: B}, {name: D}, {name: E}, {name: F}])");
+  Find("A")->SetPosition({1, 2, 0});
+  Find<Probe>("A")->Fired.Invoke();
+  Step();
+
+  EXPECT_FALSE(Shown("B"));
+  EXPECT_TRUE(Shown("C"));
+  EXPECT_EQ(Find("Parent")->Child(1), Find("C"));
+  EXPECT_EQ(Find("D")->LocalScale(), Vec3(2));
+  EXPECT_EQ(Find("D")->Position(), Vec3(1, 2, 0));
+  const Ref<engine::CanvasGroup> group = Find<engine::CanvasGroup>("E");
+  EXPECT_FLOAT_EQ(group->Alpha(), 0.25F);
+  EXPECT_FALSE(group->interactable || group->blocksRaycasts);
+  EXPECT_THROW(Find("F"), std::exception);
 }
 
 Routine Inner(Probe* probe, std::string word) {

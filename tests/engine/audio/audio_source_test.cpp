@@ -49,14 +49,17 @@ TEST_F(AudioTest, PlaysForTheSoundsLengthNotCountingPauses) {
 TEST_F(AudioTest, ALoopSoundsUntilItsObjectGoes) {
   Open("- {name: Pan, AudioSource: {sound: sizzle, loop: true, playOnStart: true}}");
   const auto pan = Find<AudioSource>("Pan");
-  pan->mute = true;
+  Find("Pan")->Send("SetMute", true);
   Run(20);
   EXPECT_TRUE(pan->IsPlaying());
+  Find("Pan")->Send("SetMute", false);
+  Find("Pan")->Send("SetVolume", 0.5F);
+  Step();
   Find("Pan")->SetActive(false);
   pan->Play();
   Find("Pan")->SetActive(true);
   Open("- {name: Empty}", "Next");
-  EXPECT_EQ(device->calls, "play 0 stop play stop ");
+  EXPECT_EQ(device->calls, "play 0 0.5 stop play stop ");
   EXPECT_EQ(Audio::TimesPlayed("sizzle"), 2);
 }
 

@@ -1,3 +1,4 @@
+#include "engine/animation/shine.h"
 #include "engine/render/draw_list.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -78,6 +79,18 @@ TEST_F(DrawTest, WhatCannotBeSeenIsLeftOut) {
   Put({0, 0}, {100, 100})->Owner()->Add<Canvas>()->SetEnabled(false);
   DrawStage(list);
   EXPECT_TRUE(list.batches.empty());
+}
+
+TEST_F(DrawTest, AGlintIsDrawnOnlyWhileItCrossesItsPicture) {
+  const Ref<Shine> glint = Put<Shine>({0, 0}, {200, 200});
+  for (const float outside : {0.F, 1.F}) {
+    glint->SetFloat("_time", outside);
+    DrawStage(list);
+    EXPECT_TRUE(list.batches.empty()) << outside;
+  }
+  glint->SetFloat("_time", 0.5F);
+  EXPECT_GT(SampleAt({0, 0}).value().alpha, 150);
+  EXPECT_LT(SampleAt({-90, 0}).value_or(Sample{}).alpha, 20) << "it fades towards the edge";
 }
 
 TEST_F(DrawTest, AlphasMultiplyAndACrossFadeRunsOnRealTime) {
