@@ -58,7 +58,11 @@ TEST_F(PromoComponentsTest, TheStoreButtonOpensTheStoreAndWobblesWhileTheGameIsP
   MoreGames: {}
   MoreGamesAnalytics: {}
   ScaleWobble: {startScale: [1, 1, 1], pulseScale: 0.1}
+- {name: Banner, at: [-400, 0], size: 100, Button: {}, HouseAdBannerAnalytics: {}}
+- {name: Counted, at: [400, 0], size: 100, Button: {}, HouseAdAnalyticsBase: {}}
 )");
+  Tap("Banner");
+  Tap("Counted");
   Tap("Store");
   EXPECT_EQ(dynamic_cast<LocalUrlOpener&>(platform::Client<platform::UrlOpener>()).Opened(),
             std::vector<std::string>{"market://search?q=pub"});

@@ -230,6 +230,7 @@ TEST_F(MoreGamesTest, WidgetsSlideSpinAndSquash) {
   Open(R"(
 - {name: Slide, at: [20, 30], sprite: ui/box, TweenIn: {From: 100, Speed: 1, Easing: Linear}}
 - {name: Spin, TweenRotate: {Speed: 8}}
+- {name: Column, VerticalLayoutGroupCustom: {}, children: [{name: Row}]}
 - name: Squash
   at: [300, 0]
   sprite: ui/round

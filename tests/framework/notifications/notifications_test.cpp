@@ -79,6 +79,14 @@ TEST_F(NotificationsTest, TheReminderIsScheduledOncePerInstallation) {
   EXPECT_TRUE(Recorded::Get().local->reminders.empty());
 }
 
+TEST_F(NotificationsTest, ThePlainBridgeSchedulesThroughTheFrameworksOwnHandlerAndStays) {
+  Open("- {name: Bridge, NotificationBridgeBase: {}, NotificationToAnalytics: {_debug: true}}");
+  EXPECT_TRUE(NotificationBridgeBase::FirstNotificationLaunched());
+  Find("Bridge")->Send("LaunchedWithRemote");
+  Open("- {name: Later}", "Later");
+  EXPECT_TRUE(Find("Bridge")->IsActiveInHierarchy());
+}
+
 TEST_F(NotificationsTest, ServiceEventsAreLoggedWithoutTheDeviceToken) {
   Launch();
   Recorded::Get().remote->OnFinishedRegister.Raise("secret-token", "late");

@@ -1,6 +1,7 @@
 #include "framework/ui/ui_component.h"
 
 #include "engine/ui/layout.h"
+#include "engine/ui/text.h"
 #include "framework/ui/register.h"
 #include "tests/support/test_app.h"
 
@@ -38,6 +39,19 @@ TEST_F(UiComponentTest, AButtonHearsEachTapOnceAndOnlyWhileItIsOn) {
   bell.SetState(true);
   Tap("Bell");
   EXPECT_EQ(bell.heard, "on ring event ");
+}
+
+TEST_F(UiComponentTest, ALabelStandsInASceneByItselfAndItsStateSwitchesIt) {
+  Open(R"(
+- {name: Label, Text: {}, TextBase: {}}
+- {name: Go, size: 100, Button: {OnClick: [Label:TextBase.SetText(Ready), Label.Toggle]}})");
+  const Ref<TextBase> label = Find<TextBase>("Label");
+  EXPECT_FALSE(label->State());
+  Tap("Go");
+  EXPECT_EQ(label->TextComponent()->text, "Ready");
+  EXPECT_TRUE(label->State() && label->IsEnabled());
+  label->Toggle();
+  EXPECT_FALSE(label->State() || label->IsEnabled());
 }
 
 TEST_F(UiComponentTest, ADynamicGridSharesOutItsRectangleAfterItsDelay) {

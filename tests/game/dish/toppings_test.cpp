@@ -138,6 +138,30 @@ TEST_F(ToppingsTest, EveryLayerFadesInAndIsShownAgainInItsServingScene) {
   }
 }
 
+TEST_F(ToppingsTest, ALonePictureCooksAtItsOwnPaceAndSaysWhenItIsDone) {
+  Open(R"(
+- {name: Stove, Cooking: {_coocked: Roast, _cookSpeed: 2, OnCompleted: [Notes.Ping]}}
+- {name: Roast, Image: {color: '#FFFFFF00'}})");
+  Call("Stove", "Cook");
+  Run(0.4);
+  EXPECT_GT(AlphaOf("Roast"), 0.6);
+  EXPECT_EQ(Notes(), "");
+  Run(0.2);
+  EXPECT_GT(AlphaOf("Roast"), 0.99);
+  EXPECT_EQ(Notes(), "ping");
+}
+
+TEST_F(ToppingsTest, DishesWithoutToppingsAreMarkedDoneAndStartedAfresh) {
+  Open("- {name: Roast, Turkey: {}}\n- {name: Noodles, NoodlesAndTea: {}}");
+  Call("Roast", "Save");
+  EXPECT_TRUE(TurkeyStorage::Get().IsInitialized);
+  EXPECT_FALSE(NoodlesAndTeaStorage::Get().IsInitialized);
+  Call("Noodles", "Save");
+  Call("Roast", "ResetProgress");
+  EXPECT_FALSE(TurkeyStorage::Get().IsInitialized);
+  EXPECT_TRUE(NoodlesAndTeaStorage::Get().IsInitialized);
+}
+
 TEST_F(ToppingsTest, AHandPlacedToppingJoinsItsPastaOnceAndItsRecordFollowsIt) {
   Open(R"(
 - {name: Stove, CookGroup: {_toppings: Basil}}

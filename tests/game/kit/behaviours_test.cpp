@@ -1,4 +1,5 @@
 #include "engine/animation/animator.h"
+#include "engine/animation/particles.h"
 #include "engine/ui/scroll_view.h"
 #include "game/kit/displays.h"
 #include "tests/game/kit/kit_fixture.h"
@@ -87,6 +88,50 @@ TEST_F(BehavioursTest, WhatIsSwipedOffTheDishIsThrownAwayExceptTheDummy) {
   Drag("Items Dummy", Vec2(-500, 0));
   EXPECT_EQ(Find("Items")->ChildCount(), 1);
   EXPECT_THAT(At("Items Dummy"), IsAt(-500, 0));
+}
+
+TEST_F(BehavioursTest, SmallMotionsStartOnTheirOwnAndAnswerTheirScenes) {
+  Open(R"(
+- {name: Lid, Animator: {flags: {open: {on: opened, off: shut}}, states: {shut: {length: 1}, opened: {length: 1}}},
+   AnimationBoolControl: {anim: self}}
+- {name: Egg, active: false, Animator: {states: {still: {length: 1}, EggNew: {length: 1}}}, AutoPlayAnim: {anim: self}}
+- {name: Badge, scale: 2, Bounce: {}, BounceAwake: {}}
+- {name: Coin, rotate: 30, Rotate: {}}
+- {name: Spot, at: [120, -40], SnapPosition: {position: Spoon}}
+- {name: Spoon})");
+  EXPECT_LT(Find("Badge")->LocalScale().x, 0.1);
+  Call("Lid", "ChangeKey", std::string("open"));
+  Call("Lid", "ChangeBool", true);
+  EXPECT_EQ(Find<engine::Animator>("Lid")->CurrentState(), "opened");
+  Find("Egg")->SetActive(true);
+  EXPECT_EQ(Find<engine::Animator>("Egg")->CurrentState(), "EggNew");
+  Call("Spot", "Snap");
+  EXPECT_THAT(At("Spoon"), IsAt(120, -40));
+
+  Run(1);
+  const Vec3 turned = Find("Coin")->Rotation();
+  EXPECT_NEAR(turned.y, 100, 2);
+  EXPECT_NEAR(turned.z, 30, 0.01);
+  Run(1);
+  EXPECT_THAT(Vec2(Find("Badge")->LocalScale()), IsAt(2, 2));
+}
+
+TEST_F(BehavioursTest, DisplaysStartClearAndSparklesStartEmitting) {
+  Open(R"(
+- {name: Frame, Image: {}, DisplayHandler: {}}
+- {name: Stars, StarActivate: {_particle: self}, Particles: {emission: false, playOnStart: false}})");
+  EXPECT_EQ(Find<engine::Image>("Frame")->color, Color::White(0));
+  Call("Frame", "Display", true);
+  EXPECT_EQ(Find<engine::Image>("Frame")->color, Color::White(1));
+  EXPECT_TRUE(Find<engine::Particles>("Stars")->emission);
+}
+
+TEST_F(BehavioursTest, TheSidesCheckSetsTopAndBottomAndSaysWhichSidesAreSet) {
+  Open("- {name: Sides, EnumTest: {Dir: Left}}");
+  Call("Sides", "Check");
+  for (const char* side : {"Top : True", "Right : False", "Bottom : True", "Left : False"}) {
+    ExpectLog(std::string("Has Direction : Direction.") + side);
+  }
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "game/kit/objective.h"
 #include "tests/game/kit/kit_fixture.h"
 
 namespace test {
@@ -79,9 +80,22 @@ TEST_F(ObjectivesTest, AGroupWaitsForAllMembersAndListensOnlyWhileEnabled) {
   EXPECT_EQ(Notes(), "");
 }
 
+TEST_F(ObjectivesTest, AnInputSwitchLetsItsGroupBeTouchedOnlyWhileItIsEnabled) {
+  Open(R"(
+- {name: Tray, size: 100, ClickObjective: {OnComplete: [Notes.Ping]}}
+- {name: Switch, DisableObjective: {canvasGroup: Tray}})");
+  Find("Switch")->SetActive(false);
+  Tap("Tray");
+  EXPECT_EQ(Notes(), "");
+  Find("Switch")->SetActive(true);
+  Tap("Tray");
+  EXPECT_EQ(Notes(), "ping");
+}
+
 TEST_F(ObjectivesTest, AGroupOfReactionsSwitchesEachInItsOwnWay) {
   Open(R"(
-- {name: Group, ReactionsGroup: {_reactions: [Row/#0, Row/#1, Setter, Bin, Relay]}}
+- {name: Group, ReactionsGroup: {_reactions: [Row/#0, Row/#1, Setter, Bin, Relay, Plain]}}
+- {name: Plain, Reaction: {}}
 - {name: Row, children: [{active: false, ActivateReaction: {}}, {active: false, DisplayReaction: {}}, {name: Lamp, active: false}]}
 - {name: Setter, SetObjectState: {target: Lamp}}
 - {name: Bin, CleanupReaction: {}, children: [{name: Peel}, {name: Shell}]}
@@ -92,9 +106,11 @@ TEST_F(ObjectivesTest, AGroupOfReactionsSwitchesEachInItsOwnWay) {
   Step(3);
   EXPECT_EQ(Notes(), "lit");
   EXPECT_EQ(Find("Bin")->ChildCount(), 0);
+  EXPECT_TRUE(Find<Reaction>("Plain")->ActiveState());
 
   Call("Group", "ActiveState", false);
   EXPECT_EQ(ActiveChildren("Row"), "100");
+  EXPECT_FALSE(Find<Reaction>("Plain")->ActiveState());
   Call("Group", "ActiveState", true);
   Call("Group", "ActiveState", true);
   EXPECT_EQ(Notes(), "off counted counted");

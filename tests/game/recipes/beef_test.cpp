@@ -140,7 +140,7 @@ TEST_F(CutTest, TheBunOpensOnlyAfterTheKnifeHasGoneThrough) {
 - {name: Whole}
 - {name: Open, active: false}
 - {name: Next, active: false}
-- {name: Knife, at: [-200, 0], size: 100, Button: {OnClick: Bun.CutObject}}
+- {name: Knife, at: [-200, 0], size: 100, Knife: {}, Button: {OnClick: Bun.CutObject}}
 - {name: Rest, at: [200, 0], size: 100, Button: {OnClick: Bun.IsObjectCut}}
 - {name: Bun, Cut: {nextButton: Next, bunCut: Open, bunUncut: Whole}})");
   Tap("Rest");
