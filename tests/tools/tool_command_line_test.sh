@@ -9,6 +9,14 @@ expect 2 "There is no recipe 'piza'; the nearest is 'pizza'" ./simmora-tool auto
 expect 2 '--clumsy*' ./simmora-tool autoplay pizza --clumsy 2
 expect 0 '*pancakes*pizza*' ./simmora-tool list recipes
 
+# Pictures of a scene, at the size asked for, and of a sheet.
+expect 2 "There is no scene 'Selecton'; the nearest is 'Selection'" ./simmora-tool shot Selecton -o "$work/menu.png"
+expect 0 '' ./simmora-tool shot Selection -o "$work/menu.png" --size 640x480 --after 1
+expect 0 ' 00 00 02 80 00 00 01 e0' od -An -tx1 -j16 -N8 "$work/menu.png"
+expect 2 "There is no sheet 'kitchn'; the nearest is 'kitchen'" ./simmora-tool sheet kitchn -o "$work/kitchen.png"
+expect 0 '' ./simmora-tool sheet kitchen -o "$work/kitchen.png"
+expect 0 '*P   N   G*' od -An -c -N4 "$work/kitchen.png"
+
 # A seed repeats a run, whether or not it is drawn; another seed gives another.
 for player in 'autoplay pizza' 'monkey --minutes 3'; do
   ./simmora-tool $player --ads flaky --log --seed 7 &>"$work/first"
