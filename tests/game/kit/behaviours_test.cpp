@@ -23,6 +23,20 @@ TEST_F(BehavioursTest, ArrowsPushAScrollViewOffEitherEnd) {
   Call("View", "ScrollRight");
   Run(1);
   EXPECT_GT(view->NormalizedPosition().x, 0.1F);
+
+  Open(R"(
+- {name: View, size: 400, ScrollView: {content: Column, horizontal: false}, ApplyScrollForce: {}, children: [{name: Column, size: [400, 2000]}]})");
+  const auto column = Find<engine::ScrollView>("View");
+  column->SetVerticalPosition(0);
+  Call("View", "ScrollUp");
+  Run(1);
+  EXPECT_GT(column->NormalizedPosition().y, 0.1F);
+
+  column->StopMovement();
+  column->SetVerticalPosition(1);
+  Call("View", "ScrollDown");
+  Run(1);
+  EXPECT_LT(column->NormalizedPosition().y, 0.9F);
 }
 
 TEST_F(BehavioursTest, PanelsBounceToTheirOwnScaleAndTraysPickTheirSide) {
@@ -33,6 +47,10 @@ TEST_F(BehavioursTest, PanelsBounceToTheirOwnScaleAndTraysPickTheirSide) {
   EXPECT_THAT(Vec2(Find("Panel")->LocalScale()), IsAt(0, 0));
   Run(2);
   EXPECT_THAT(Vec2(Find("Panel")->LocalScale()), IsAt(1.5, 1.5));
+  Call("Panel", "BounceOut");
+  Run(2);
+  EXPECT_THAT(Vec2(Find("Panel")->LocalScale()), IsAt(0, 0));
+  EXPECT_TRUE(Shown("Panel"));
 
   EXPECT_FALSE(Shown("Tray"));
   Call("Tray", "Show");
@@ -51,6 +69,8 @@ TEST_F(BehavioursTest, SpritesSwitchToggleAndCycle) {
     EXPECT_EQ(Shown("Straw"), shown);
   }
   EXPECT_EQ(Find("Straw")->Size(), Food("cherry")->size);
+  Call("Straw", "start");
+  EXPECT_TRUE(Shown("Straw") && !Find<engine::Image>("Straw")->IsEnabled());
 
   for (const char* slide : {"salt", "egg", "salt"}) {
     Call("Slides", "ChangePic");

@@ -102,6 +102,17 @@ TEST_F(HelpersTest, Arrays) {
   engine::Prefs::SetString("Level", "0101111");
   List<bool> open{true, false, false};
   EXPECT_THAT(CheckLevels(open, "Level"), ElementsAre(true, true, false));
+  BoolControl(open, false);
+  EXPECT_THAT(open, ElementsAre(false, false, false));
+
+  // A row of places is filled from the front, and grows to hold the whole group.
+  const ObjectRef group = Object::Create("Group");
+  const ObjectRef first = Object::Create("First", group), second = Object::Create("Second", group);
+  List<ObjectRef> longer(3), shorter(1);
+  getObjectsFromGroup(longer, group);
+  getObjectsFromGroup(group, shorter);
+  EXPECT_THAT(longer, ElementsAre(first, second, ObjectRef()));
+  EXPECT_THAT(shorter, ElementsAre(first, second));
 }
 
 TEST_F(HelpersTest, NamesAndMeasures) {

@@ -5,6 +5,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/render/pictures.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "tests/game/shell/shell_fixture.h"
 
@@ -118,6 +119,11 @@ TEST_F(ChromeTest, AfterARefusalOrAFailureTheCameraWorksAgain) {
 TEST_F(ChromeTest, TheBackKeyAsksBeforeLeavingAndTheHiddenPanelTakesNoTap) {
   Begin("Pancakes1");
   EXPECT_FLOAT_EQ(Find("ExitPanel")->LocalScale().x, 0.76F);
+  const auto dialog = Find<engine::CanvasGroup>("ExitDialog");
+  Find("ExitPanel")->Send("PanelIn");
+  EXPECT_TRUE(dialog->Alpha() == 1 && dialog->interactable && dialog->blocksRaycasts);
+  Find("ExitPanel")->Send("QuitPanel");
+  EXPECT_TRUE(dialog->Alpha() == 0 && !dialog->interactable && !dialog->blocksRaycasts);
   host->PressBack();
   host->PressBack();
   Tap("ExitYes");
