@@ -60,6 +60,9 @@ TEST_F(Reminders, DelayedOnesAreScheduledOnlyWhileTheAppIsAway) {
 
   host->App().SetPaused(true);
   ASSERT_EQ(Scheduled().size(), 1U);
+  NotificationManager::Instance()->CancelAll();
+  EXPECT_EQ(Records<LocalNotifications>("cancelAll").size(), 1U);
+  EXPECT_TRUE(engine::Prefs::Has("ZLNotif_AndroidId_away")) << "its key stays";
   Launch();  // Closed in the background, then started cold.
   EXPECT_THAT(Scheduled(), IsEmpty());
 }

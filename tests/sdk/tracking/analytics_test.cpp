@@ -1,4 +1,5 @@
 #include "sdk/ads/game_config.h"
+#include "sdk/tracking/crash_reporting.h"
 #include "sdk/tracking/firebase_manager.h"
 #include "sdk/tracking/trackers.h"
 #include "tests/sdk/services_fixture.h"
@@ -164,6 +165,35 @@ TEST_F(Analytics, ABadConfigurationFileOrActivationChangesNothing) {
   EXPECT_FALSE(GameConfig::Get().InReview);
   ExpectLog("❌ Failed to fetch remote config.");
   EXPECT_EQ(Logged("❌"), 4);
+}
+
+TEST_F(Analytics, TheCallsOfferedToOtherGamesReachTheirClients) {
+  faults.clear();
+  data.Write("remote-config.json", R"({"MaxRetryLoadAd": 5})");
+  Launch();
+  Step(10);
+  const Ref<FirebaseManager> firebase = FirebaseManager::Instance();
+  firebase->LogButtonClick("Play");
+  firebase->RateGame(5);
+  firebase->SetUserProperty("tier", "gold");
+  firebase->SetUserProperty(" ", "ignored");
+  EXPECT_THAT(Events("button_click"), ElementsAre(R"({"button_name":"Play"})"));
+  EXPECT_THAT(Events("rate_game"), ElementsAre(R"({"rate":5})"));
+  const std::vector<Json> properties = Records<LocalAnalytics>("property");
+  ASSERT_EQ(properties.size(), 1U);
+  EXPECT_EQ(properties[0]["value"], "gold");
+  EXPECT_EQ(firebase->GetRemoteConfigInt("MaxRetryLoadAd"), 5);
+
+  const Ref<CrashlyticsManager> crashes = CrashlyticsManager::Instance();
+  const size_t usersBefore = Records<LocalCrashReports>("user").size();
+  crashes->SetUserId("");
+  crashes->SetUserId("cook-1");
+  crashes->LogNonFatal(std::runtime_error("burnt"));
+  const std::vector<Json> users = Records<LocalCrashReports>("user"), reports = Records<LocalCrashReports>("report");
+  ASSERT_EQ(users.size(), usersBefore + 1);
+  EXPECT_EQ(users.back()["id"], "cook-1");
+  ASSERT_EQ(reports.size(), 1U);
+  EXPECT_EQ(reports[0]["message"], "burnt");
 }
 
 TEST_F(Analytics, OnlyErrorsBecomeCrashReports) {
