@@ -231,6 +231,9 @@ TEST_F(MenuTest, TheBookTurnsByArrowOrSwipeAndReopensWhereItWasLeft) {
 
   Open(scene);
   EXPECT_EQ(open(), "L1R1 11");
+  Tap("Back");
+  Run(1);
+  EXPECT_EQ(open(), "L0R0 01");
 }
 
 }  // namespace

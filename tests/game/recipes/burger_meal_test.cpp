@@ -121,6 +121,10 @@ TEST_F(BurgerMealTest, TheHubShowsFinishedDishesAndPointsAtTheFirstThatIsNot) {
     }
     EXPECT_EQ(Seen("Next").empty(), arrow >= 0);
   }
+
+  Open("- {name: Reset, cook: {}}");
+  Find("Reset")->Send("Main");
+  EXPECT_EQ(cook::Get().Level, Flags{}) << "the meal starts over";
 }
 
 }  // namespace

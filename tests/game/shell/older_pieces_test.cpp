@@ -1,9 +1,10 @@
 // The pieces that older scenes carry: a second top bar, ad and mute hooks that do nothing, a label for the last
-// video, and a loading button without a scene of its own.
+// video, a loading button without a scene of its own and a more-games button.
 
 #include "engine/audio/audio_source.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "framework/more_games/more_games_manager.h"
 #include "game/rewards/reward_status.h"
 #include "game/shell/inert.h"
 #include "tests/game/shell/shell_fixture.h"
@@ -78,6 +79,20 @@ TEST_F(OlderPiecesTest, InertHooksAnswerTheirScenesAndChangeNothing) {
   ExpectLog("HandleRewardBasedVideoStarted event received");
   Go("Selection");
   EXPECT_TRUE(ChiefMediationHandler::Instance()) << "it is kept across scenes";
+}
+
+TEST_F(OlderPiecesTest, AnOlderMoreGamesButtonOpensThePageOnlyWhereThereIsOne) {
+  Begin("Selection");
+  const std::string scene = "- {name: Promo, size: 200, Image: {}, MoreButtonClick: {}}";
+  Open(scene);
+  Tap("Promo");
+  EXPECT_FALSE(Object::Find("MoreGamesManager")) << "nothing opens, and nothing is made";
+
+  Kestrova::MoreGames::MoreGamesManager::Instance();
+  Open(scene, "Later");
+  EXPECT_FALSE(Shown("PreLoader"));
+  Tap("Promo");
+  EXPECT_TRUE(Shown("PreLoader"));
 }
 
 }  // namespace
