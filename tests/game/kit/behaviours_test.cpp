@@ -10,33 +10,34 @@ namespace {
 using BehavioursTest = KitTest;
 
 TEST_F(BehavioursTest, ArrowsPushAScrollViewOffEitherEnd) {
-  Open(R"(
-- {name: View, size: 400, ScrollView: {content: Row, vertical: false}, ApplyScrollForce: {}, children: [{name: Row, size: [2000, 400]}]})");
-  const auto view = Find<engine::ScrollView>("View");
-  view->SetHorizontalPosition(1);
-  Call("View", "ScrollLeft");
-  Run(1);
-  EXPECT_LT(view->NormalizedPosition().x, 0.9F);
+  struct Case {
+    std::string view;
+    int axis;
+    const char *fromTheEnd, *fromTheStart;
+  };
+  for (const Case& row : {
+           Case{"{content: Strip, vertical: false}, children: [{name: Strip, size: [2000, 400]}]", 0, "ScrollLeft",
+                "ScrollRight"},
+           Case{"{content: Strip, horizontal: false}, children: [{name: Strip, size: [400, 2000]}]", 1, "ScrollDown",
+                "ScrollUp"},
+       }) {
+    SCOPED_TRACE(row.fromTheEnd);
+    Open("- {name: View, size: 400, ApplyScrollForce: {}, ScrollView: " + row.view + "}");
+    const auto view = Find<engine::ScrollView>("View");
+    const auto place = [&](float position) {
+      view->StopMovement();
+      row.axis == 0 ? view->SetHorizontalPosition(position) : view->SetVerticalPosition(position);
+    };
+    place(1);
+    Call("View", row.fromTheEnd);
+    Run(1);
+    EXPECT_LT(view->NormalizedPosition()[row.axis], 0.9F);
 
-  view->StopMovement();
-  view->SetHorizontalPosition(0);
-  Call("View", "ScrollRight");
-  Run(1);
-  EXPECT_GT(view->NormalizedPosition().x, 0.1F);
-
-  Open(R"(
-- {name: View, size: 400, ScrollView: {content: Column, horizontal: false}, ApplyScrollForce: {}, children: [{name: Column, size: [400, 2000]}]})");
-  const auto column = Find<engine::ScrollView>("View");
-  column->SetVerticalPosition(0);
-  Call("View", "ScrollUp");
-  Run(1);
-  EXPECT_GT(column->NormalizedPosition().y, 0.1F);
-
-  column->StopMovement();
-  column->SetVerticalPosition(1);
-  Call("View", "ScrollDown");
-  Run(1);
-  EXPECT_LT(column->NormalizedPosition().y, 0.9F);
+    place(0);
+    Call("View", row.fromTheStart);
+    Run(1);
+    EXPECT_GT(view->NormalizedPosition()[row.axis], 0.1F);
+  }
 }
 
 TEST_F(BehavioursTest, PanelsBounceToTheirOwnScaleAndTraysPickTheirSide) {
