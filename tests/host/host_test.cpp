@@ -94,6 +94,8 @@ TEST_F(HostTest, AShortLivedSecondPieceDoesNotTakeTheMusicAway) {
   speaker->Stop(second);
   speaker->Update();
   EXPECT_TRUE(Mix_PlayingMusic() && Mix_FadingMusic() == MIX_NO_FADING);
+  speaker->SetVolume(music, 0.5F);
+  EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
 
   const auto effect = speaker->Play(sounds + "sizzle.ogg", 2, true, 1);
   speaker->SetPaused(effect, true);

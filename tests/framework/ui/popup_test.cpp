@@ -61,6 +61,19 @@ TEST_F(PopupTest, PopupsTakeTurnsInOneWindowAndEachAnswersOnce) {
   EXPECT_EQ(Object::FindAll<PopupButton>(true).Count(), 3);
 }
 
+TEST_F(PopupTest, AYesNoPopupAndANamedButtonAnswerWithTheirOwnResults) {
+  PopupHandler::Show(PopupBuilder::DefaultYesNoPopup(Note("yes"), Note("no"), "Jam", "More?"), NoteAnswer());
+  EXPECT_EQ(TextsIn("Body"), (Texts{"Jam", "More?", "YES", "NO"}));
+  TapButton(0);
+  PopupHandler::Show(
+      PopupBuilder().AddButton("Later", PopupButtonType::Alternative, PopupResultType::Alternative, Note("later"),
+                               PopupLabelData{PopupLabelType::Button, "Later"}, std::nullopt, std::nullopt),
+      NoteAnswer());
+  EXPECT_EQ(TextsIn("Buttons Container"), Texts{"Later"});
+  TapButton(0);
+  EXPECT_EQ(heard, (Texts{"yes", "Yes +", "later", "Alternative -"}));
+}
+
 TEST_F(PopupTest, TheBackKeyAndADirectHideEachCloseOneAndFreeTheQueue) {
   for (const char* title : {"One", "Two", "Three"}) {
     PopupHandler::Show(PopupBuilder::DefaultOkePopup(Note("ok"), title, ""), NoteAnswer());
