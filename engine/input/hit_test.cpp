@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <ranges>
 
 #include "engine/core/run_state.h"
 #include "engine/input/input.h"
@@ -17,6 +16,13 @@ namespace {
 /// Run state only so that the buffer keeps its memory.
 struct Candidates : RunState<Candidates> {
   std::vector<Placed> backToFront;
+};
+
+/// Front to back. Written out rather than as std::views::reverse, which clang 14 cannot compile with libstdc++ 12.
+struct FrontToBack {
+  std::vector<Placed>& backToFront;
+  auto begin() const { return backToFront.rbegin(); }
+  auto end() const { return backToFront.rend(); }
 };
 
 std::vector<Placed>& WalkForPointer() {
@@ -79,7 +85,7 @@ std::optional<Vec2> ReachablePoint(const InputTarget& target, const std::vector<
 }  // namespace
 
 ObjectRef HitTest(Vec2 stage, const ObjectRef& ignored) {
-  for (const Placed& placed : WalkForPointer() | std::views::reverse) {
+  for (const Placed& placed : FrontToBack{WalkForPointer()}) {
     if (Covers(placed, stage) && TakesHits(*placed.object) && !IsWithin(placed.object, ignored)) return placed.object;
   }
   return {};
@@ -100,9 +106,9 @@ std::vector<InputTarget> Input::Targets() {
   std::erase_if(hittable, [](const Placed& placed) { return !TakesHits(*placed.object); });
 
   std::vector<InputTarget> targets;
-  for (const Placed& placed : hittable | std::views::reverse) {
+  for (const Placed& placed : FrontToBack{hittable}) {
     // A handler without a size of its own is reached through the descendants that are hit for it.
-    for (const Placed& surface : hittable | std::views::reverse) {
+    for (const Placed& surface : FrontToBack{hittable}) {
       const bool own = placed.object->HitRect().width > 0 && placed.object->HitRect().height > 0;
       if (own ? &surface != &placed : !IsWithin(surface.object, placed.object)) continue;
       InputTarget target{placed.object,

@@ -42,7 +42,7 @@ std::string Print(const Values& values) {
   for (const auto& [key, value] : values) {
     // JSON has no infinity or NaN, and one such value must not cost the whole file.
     if (const float* number = std::get_if<float>(&value); number && !std::isfinite(*number)) continue;
-    std::visit([&](const auto& held) { json[key] = held; }, value);
+    std::visit([&json, &name = key](const auto& held) { json[name] = held; }, value);
   }
   return json.dump(1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }
