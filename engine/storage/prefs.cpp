@@ -1,5 +1,7 @@
 #include "engine/storage/prefs.h"
 
+#include <cmath>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -27,7 +29,10 @@ std::optional<Values> Parse(const std::string& text) {
     if (value.is_string()) {
       values[key] = value.get<std::string>();
     } else if (value.is_number_float()) {
-      values[key] = value.get<float>();
+      // Beyond a float's range a number would read as infinity, and the next save would drop it.
+      const double number = value.get<double>();
+      if (!(std::abs(number) <= std::numeric_limits<float>::max())) return {};
+      values[key] = static_cast<float>(number);
     } else if (value.is_number_integer() && value.get<double>() == value.get<int>()) {
       values[key] = value.get<int>();
     } else {

@@ -53,6 +53,7 @@ TEST_F(StorageTest, ADamagedFileIsSetAside) {
                                  "[1]",
                                  R"({"a": [1]})",
                                  R"({"a": 99999999999})",
+                                 R"({"a": 1e39})",
                                  std::string(100'000, '['),
                                  R"({"a": 1})" + std::string(5 << 20, ' ')};
   for (const std::string& text : damaged) {
