@@ -11,9 +11,12 @@ readonly GAME_PACKAGES=(
   libegl1 libegl-mesa0 libgl1 libgl1-mesa-dri libgles2
 )
 readonly TEST_PACKAGES=(clang-format libgtest-dev libgmock-dev libcpp-httplib-dev libbenchmark-dev)
+# Only for the fuzz preset, which tests/fuzz/run_fuzzers.sh builds.
+readonly FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 
 set_up_for_playing() { require_packages "${GAME_PACKAGES[@]}"; }
 set_up_for_testing() { require_packages "${GAME_PACKAGES[@]}" "${TEST_PACKAGES[@]}"; }
+set_up_for_fuzzing() { require_packages "${GAME_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}"; }
 
 # Installs those of the given packages that are missing. Other systems name their packages differently, so there it
 # only lists them and lets the build try.
