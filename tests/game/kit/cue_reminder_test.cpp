@@ -36,4 +36,20 @@ TEST_F(CueReminderTest, AMissedDragIsShownAgainAlsoAfterAPhoto) {
   EXPECT_TRUE(host->RunUntil([] { return Shown("Tub") && !Cue::Showing().empty(); }, 5));
 }
 
+TEST_F(CueReminderTest, TheExitPanelAsksToKeepCookingAndTheMissedDragIsShownAgain) {
+  Launch("Milkshake1");
+  ASSERT_TRUE(ACueShows());
+  Miss("Milk");
+  host->PressBack();
+  Run(0.5);
+  const List<Ref<Cue>> showing = Cue::Showing();
+  ASSERT_EQ(showing.size(), 1U);
+  EXPECT_EQ(showing[0]->Owner()->name, "ExitNo");
+
+  Tap("ExitNo");
+  EXPECT_TRUE(ACueShows());
+  Drag("Milk", "Mouth");
+  EXPECT_TRUE(host->RunUntil([] { return Shown("Tub") && !Cue::Showing().empty(); }, 5));
+}
+
 }  // namespace
