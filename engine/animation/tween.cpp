@@ -49,9 +49,15 @@ struct RunningTween : Referent {
     }
   }
 
-  void Advance() {
-    if (IsOver() || born == Time::Frame() || !object->IsActiveInHierarchy()) return;
-    const float step = realTime ? Time::RealDelta() : Time::Delta();
+  /// What a pass over all tweens reads of the clock, once for all of them.
+  struct Pass {
+    int64_t frame;
+    float step;  ///< Of game time.
+  };
+
+  void Advance(const Pass& pass) {
+    if (IsOver() || born == pass.frame || !object->IsActiveInHierarchy()) return;
+    const float step = realTime ? Time::RealDelta() : pass.step;
     if (step <= 0) return;
     elapsed += step;
     if (delay > 0) {
@@ -71,11 +77,15 @@ struct RunningTween : Referent {
 
   float Share() const {
     const double laps = elapsed / seconds;
-    const float share = Evaluate(ease, static_cast<float>(laps - std::floor(laps)));
-    return loop == Loop::PingPong && std::fmod(laps, 2) >= 1 ? 1 - share : share;
+    // Whole laps as an integer, which is quicker than floor and fmod; beyond 2^53 laps a double holds no fraction.
+    const bool countable = laps < 0x1p53;
+    const int64_t whole = countable ? static_cast<int64_t>(laps) : 0;
+    const float share = Evaluate(ease, countable ? static_cast<float>(laps - static_cast<double>(whole)) : 0);
+    return loop == Loop::PingPong && whole % 2 == 1 ? 1 - share : share;
   }
 
   ObjectRef object;
+  const Object* target = nullptr;  ///< The object's address, only to prefetch it.
   const Property* property = nullptr;
   Vec3 from, to;
   std::optional<float> turn;
@@ -98,6 +108,7 @@ RunningTween* Begin(const ObjectRef& object, const Property& property, Vec3 to, 
                     std::optional<float> turn = {}) {
   auto tween = std::make_unique<RunningTween>();
   tween->object = &*object;
+  tween->target = &*object;
   tween->property = &property;
   tween->to = to;
   tween->turn = turn;
@@ -196,7 +207,15 @@ std::optional<Tween::Route> Tween::RouteOf(const ObjectRef& object) {
 
 void Tween::AdvanceAll() {
   auto& tweens = Tweens();
-  for (size_t i = 0, count = tweens.size(); i < count; ++i) tweens[i]->Advance();
+  const RunningTween::Pass pass{Time::Frame(), Time::Delta()};
+  // With thousands of tweens their objects no longer fit in the cache; asking for them a few tweens ahead hides most
+  // of the wait. Prefetching an address that has since been freed is harmless.
+  constexpr size_t kAhead = 8;
+  for (size_t i = 0, count = tweens.size(); i < count; ++i) {
+    if (i + 2 * kAhead < count) __builtin_prefetch(tweens[i + 2 * kAhead].get());
+    if (i + kAhead < count) __builtin_prefetch(tweens[i + kAhead]->target);
+    tweens[i]->Advance(pass);
+  }
   std::erase_if(tweens, [](const auto& tween) { return tween->IsOver(); });
 }
 
