@@ -3,8 +3,10 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <future>
 
 #include "engine/core/log.h"
+#include "engine/scene/screen.h"
 #include "host/pictures.h"
 
 #ifdef __SANITIZE_ADDRESS__
@@ -15,6 +17,60 @@ extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr
 #endif
 
 namespace host {
+namespace {
+
+/// Averages each two by two pixels into one, weighted by their alpha so that transparent ones leave no dark fringe.
+/// Where all four are transparent their colours are kept too, as the art has them, for filtering at the edges.
+Owned<SDL_Surface> Halve(Owned<SDL_Surface> full) {
+  if (full->format->format != SDL_PIXELFORMAT_RGBA32) {
+    full.reset(SDL_ConvertSurfaceFormat(full.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!full) return {};
+  }
+  const int width = full->w, height = full->h;
+  Owned<SDL_Surface> half(
+      SDL_CreateRGBSurfaceWithFormat(0, (width + 1) / 2, (height + 1) / 2, 32, SDL_PIXELFORMAT_RGBA32));
+  if (!half) return {};
+  const auto* from = static_cast<const Uint8*>(full->pixels);
+  auto* to = static_cast<Uint8*>(half->pixels);
+  for (int y = 0; y < half->h; ++y) {
+    const Uint8* rows[2] = {from + 2 * y * full->pitch, from + std::min(2 * y + 1, height - 1) * full->pitch};
+    Uint8* out = to + y * half->pitch;
+    for (int x = 0; x < half->w; ++x, out += 4) {
+      const int columns[2] = {8 * x, 4 * std::min(2 * x + 1, width - 1)};
+      int alpha = 0;
+      int weighted[3] = {}, plain[3] = {};
+      for (const Uint8* row : rows) {
+        for (const int column : columns) {
+          const Uint8* pixel = row + column;
+          alpha += pixel[3];
+          for (int channel = 0; channel < 3; ++channel) {
+            weighted[channel] += pixel[channel] * pixel[3];
+            plain[channel] += pixel[channel];
+          }
+        }
+      }
+      for (int channel = 0; channel < 3; ++channel) {
+        out[channel] = static_cast<Uint8>(alpha ? (weighted[channel] + alpha / 2) / alpha : (plain[channel] + 2) / 4);
+      }
+      out[3] = static_cast<Uint8>((alpha + 2) / 4);
+    }
+  }
+  return half;
+}
+
+}  // namespace
+
+int ReductionFor(const engine::Texture& source, float pixelsPerStageUnit) {
+  // Halved, a texture with twice the pixels that the target shows for a stage unit still gives one to each pixel.
+  return !source.file.empty() && source.density >= 2 * pixelsPerStageUnit ? 2 : 1;
+}
+
+Owned<SDL_Surface> ReadTexture(const engine::Texture& source, float pixelsPerStageUnit) {
+  if (source.file.empty()) return SurfaceOver(source.pixels);
+  Owned<SDL_Surface> surface(IMG_Load(source.file.c_str()));
+  if (surface && ReductionFor(source, pixelsPerStageUnit) == 2) return Halve(std::move(surface));
+  return surface;
+}
 
 Renderer::Renderer(SDL_Window& window, bool vsync) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -31,7 +87,7 @@ engine::Vec2 Renderer::OutputSize() const {
 }
 
 void Renderer::Present(const engine::DrawList& list) {
-  Draw(list);
+  Draw(list, OutputSize());
   SDL_RenderPresent(renderer.get());
 }
 
@@ -40,7 +96,7 @@ std::optional<engine::Pixels> Renderer::Capture(const engine::DrawList& list, en
   const Owned<SDL_Texture> target(
       SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, pixels.width, pixels.height));
   if (!target || SDL_SetRenderTarget(renderer.get(), target.get()) != 0) return {};
-  Draw(list);
+  Draw(list, size);
   pixels.rgba.resize(size_t{4} * pixels.width * pixels.height);
   const int failed =
       SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.rgba.data(), 4 * pixels.width);
@@ -50,8 +106,11 @@ std::optional<engine::Pixels> Renderer::Capture(const engine::DrawList& list, en
   return pixels;
 }
 
-void Renderer::Draw(const engine::DrawList& list) {
+void Renderer::Draw(const engine::DrawList& list, engine::Vec2 size) {
   ++frame;
+  const engine::Vec2 fit = size / engine::kStageSize;
+  pixelsPerStageUnit = std::min(fit.x, fit.y);
+  Prepare(list);
   const auto byte = [](float channel) { return static_cast<Uint8>(std::lround(engine::Clamp01(channel) * 255)); };
   SDL_SetRenderDrawColor(renderer.get(), byte(list.background.r), byte(list.background.g), byte(list.background.b),
                          255);
@@ -73,20 +132,49 @@ void Renderer::Draw(const engine::DrawList& list) {
   Trim();
 }
 
-SDL_Texture* Renderer::TextureFor(const engine::Texture& source) {
-  Uploaded& entry = textures[&source];
-  if (!entry.source) {  // New, or left by a dead texture at the same address.
-    entry = {source.Life()};
-    const Owned<SDL_Surface> surface =
-        source.file.empty() ? SurfaceOver(source.pixels) : Owned<SDL_Surface>(IMG_Load(source.file.c_str()));
-    if (surface) entry.texture.reset(SDL_CreateTextureFromSurface(renderer.get(), surface.get()));
-    if (entry.texture) {
-      SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
-      entry.bytes = size_t{4} * surface->w * surface->h;
-    } else {
-      engine::Log::Error("Cannot load the texture '{}': {}", source.file, SDL_GetError());
+void Renderer::Prepare(const engine::DrawList& list) {
+  std::vector<const engine::Texture*> missing;
+  for (const engine::Batch& batch : list.batches) {
+    const engine::Texture* source = batch.texture;
+    if (source && !source->file.empty() && !IsUploaded(*source) && std::ranges::count(missing, source) == 0) {
+      missing.push_back(source);
     }
   }
+  // A new scene needs several pages at once. Read together they take little longer than the largest alone, and each
+  // is uploaded as soon as it is read, while the others are still being read.
+  if (missing.size() < 2) return;
+  std::vector<std::future<Owned<SDL_Surface>>> reading;
+  for (const engine::Texture* source : missing) {
+    reading.push_back(std::async(std::launch::async, ReadTexture, std::cref(*source), pixelsPerStageUnit));
+  }
+  for (size_t i = 0; i < missing.size(); ++i) Upload(*missing[i], reading[i].get());
+}
+
+bool Renderer::IsUploaded(const engine::Texture& source) const {
+  const auto found = textures.find(&source);
+  return found != textures.end() && found->second.source &&
+         found->second.reduction == ReductionFor(source, pixelsPerStageUnit);
+}
+
+void Renderer::Upload(const engine::Texture& source, Owned<SDL_Surface> surface) {
+  Uploaded& entry = textures[&source];
+  entry = {source.Life()};
+  entry.reduction = ReductionFor(source, pixelsPerStageUnit);
+  if (surface) entry.texture.reset(SDL_CreateTextureFromSurface(renderer.get(), surface.get()));
+  if (entry.texture) {
+    SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+    entry.bytes = size_t{4} * surface->w * surface->h;
+  } else {
+    engine::Log::Error("Cannot load the texture '{}': {}", source.file, SDL_GetError());
+  }
+}
+
+SDL_Texture* Renderer::TextureFor(const engine::Texture& source) {
+  // New, left by a dead texture at the same address, or read for another size of screen.
+  if (!IsUploaded(source)) {
+    Upload(source, ReadTexture(source, pixelsPerStageUnit));
+  }
+  Uploaded& entry = textures[&source];
   entry.lastDrawn = frame;
   return entry.texture.get();
 }

@@ -12,7 +12,7 @@ namespace host {
 class Renderer {
  public:
   /// Textures beyond it go, least recently drawn first. Those of the present frame always stay.
-  static constexpr size_t kTextureBudget = 256 << 20;
+  static constexpr size_t kTextureBudget = 64 << 20;
   static constexpr int64_t kIdleFrames = 60 * 60;
 
   /// Throws when the window can have no renderer.
@@ -32,9 +32,15 @@ class Renderer {
     Owned<SDL_Texture> texture;  ///< Null after a failure, so that it is reported once.
     size_t bytes = 0;
     int64_t lastDrawn = 0;
+    int reduction = 1;  ///< How many pixels of the file's go into one of the texture's, each way.
   };
 
-  void Draw(const engine::DrawList& list);
+  /// Onto a target of `size` pixels.
+  void Draw(const engine::DrawList& list, engine::Vec2 size);
+  /// Reads at once all the files that the list needs and the card lacks, each on a thread of its own.
+  void Prepare(const engine::DrawList& list);
+  bool IsUploaded(const engine::Texture& source) const;
+  void Upload(const engine::Texture& source, Owned<SDL_Surface> surface);
   SDL_Texture* TextureFor(const engine::Texture& source);
   void Trim();
 
@@ -42,6 +48,13 @@ class Renderer {
   std::unordered_map<const engine::Texture*, Uploaded> textures;
   std::vector<SDL_FPoint> uvs;
   int64_t frame = 0;
+  float pixelsPerStageUnit = 1;  ///< Of the present target.
 };
+
+/// How many pixels of a texture's file go into one of what is uploaded, each way, for a target that shows
+/// `pixelsPerStageUnit`: 2 where the file has at least twice the detail that the target can show, else 1.
+int ReductionFor(const engine::Texture& source, float pixelsPerStageUnit);
+/// A texture's pixels as they are uploaded for such a target. Safe on any thread for a texture from a file.
+Owned<SDL_Surface> ReadTexture(const engine::Texture& source, float pixelsPerStageUnit);
 
 }  // namespace host

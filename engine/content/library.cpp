@@ -45,6 +45,11 @@ std::vector<std::unique_ptr<Sprite>> ReadAtlas(const std::string& sheet) {
       }
       sprite->name = sheet + "/" + name;
       sprite->texture = pages[page];
+      if (trimExtent.x > 0) {
+        const float density = extent.x / trimExtent.x;
+        float& least = pages[page]->density;
+        least = least > 0 ? std::min(least, density) : density;
+      }
       sprite->uv = Rect::Between(corner / pages[page]->size, (corner + extent) / pages[page]->size);
       sprite->drawn = Rect::Between(trimCorner / sprite->size, (trimCorner + trimExtent) / sprite->size);
       sprites.push_back(std::move(sprite));

@@ -22,6 +22,9 @@ struct Texture : Referent {
   std::string file;
   Pixels pixels;
   Vec2 size;  ///< In pixels.
+  /// Pixels per stage unit, in the least detailed of its sprites; 0 when not known. A host may draw from a smaller
+  /// copy where the screen shows fewer.
+  float density = 0;
 };
 
 /// Nine-slice margins.

@@ -2,6 +2,7 @@
 
 #include "host/frame_pacer.h"
 #include "host/pictures.h"
+#include "host/renderer.h"
 #include "host/screenshot.h"
 #include "host/speaker.h"
 #include "tests/support/test_app.h"
@@ -70,6 +71,33 @@ TEST_F(HostTest, DrawsUprightAndNeverFromADeadTexture) {
     const engine::Pixels pixels = screenshot.Take(list, {200, 100});
     EXPECT_EQ(PixelAt(pixels, 5, 5), colour);
     EXPECT_EQ(PixelAt(pixels, 5, 95), (Bytes{0, 0, 255, 255}));
+  }
+}
+
+TEST_F(HostTest, ReadsDetailedPagesAtHalfSizeForSmallScreensWithoutDarkFringes) {
+  // A red pixel among transparent green ones, then four transparent ones whose colour the edges filter from.
+  const Bytes clear{10, 20, 30, 0}, green{0, 255, 0, 0};
+  engine::Pixels page{4, 2, {}};
+  for (const Bytes& pixel : {Bytes{255, 0, 0, 255}, green, clear, clear, green, green, clear, clear}) {
+    page.rgba.insert(page.rgba.end(), pixel.begin(), pixel.end());
+  }
+  ASSERT_EQ(IMG_SavePNG(SurfaceOver(page).get(), data.Path("page.png").c_str()), 0);
+  engine::Texture texture;
+  texture.file = data.Path("page.png");
+
+  struct Case {
+    float density, pixelsPerStageUnit;
+    int width;
+  };
+  for (const Case& c : {Case{2, 1, 2}, Case{2, 1.5F, 4}, Case{1, 1, 4}, Case{0, 0.5F, 4}}) {
+    texture.density = c.density;
+    const Owned<SDL_Surface> read(
+        SDL_ConvertSurfaceFormat(ReadTexture(texture, c.pixelsPerStageUnit).get(), SDL_PIXELFORMAT_RGBA32, 0));
+    ASSERT_EQ(read->w, c.width) << c.density << " at " << c.pixelsPerStageUnit;
+    if (c.width != 2) continue;
+    const auto* pixels = static_cast<const uint8_t*>(read->pixels);
+    EXPECT_EQ(Bytes(pixels, pixels + 4), (Bytes{255, 0, 0, 64}));
+    EXPECT_EQ(Bytes(pixels + 4, pixels + 8), clear);
   }
 }
 
