@@ -64,12 +64,12 @@ class WindowHost::Desktop {
     return options;
   }
 
-  void Run(engine::App& app) {
+  void Run(engine::App& app, int64_t frames) {
     if (!speaker) engine::Log::Info("There is no sound device: playing silently");
     FramePacer pacer;
     engine::DrawList list;
     Lap();
-    while (!closed && !app.QuitRequested()) {
+    for (int64_t shown = 0; !closed && !app.QuitRequested() && (frames == 0 || shown < frames);) {
       SDL_Event event;
       if (hidden) {
         const bool woken = SDL_WaitEventTimeout(&event, kBackgroundWaitMs);
@@ -90,6 +90,7 @@ class WindowHost::Desktop {
       if (speaker) speaker->Update();
       engine::DrawStage(list);
       renderer.Present(list);
+      ++shown;
     }
   }
 
@@ -176,6 +177,6 @@ WindowHost::WindowHost(const WindowOptions& window, engine::Registry registry, e
 
 WindowHost::~WindowHost() = default;
 
-void WindowHost::Run() { desktop->Run(app); }
+void WindowHost::Run(int64_t frames) { desktop->Run(app, frames); }
 
 }  // namespace host

@@ -27,8 +27,9 @@ class WindowHost {
 
   engine::App& App() { return app; }
 
-  /// Until the app asks to quit, the window is closed, or SIGINT or SIGTERM arrives.
-  void Run();
+  /// Until the app asks to quit, the window is closed, SIGINT or SIGTERM arrives, or `frames` have been shown
+  /// (0: no limit).
+  void Run(int64_t frames = 0);
 
  private:
   class Desktop;
