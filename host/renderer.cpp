@@ -140,14 +140,21 @@ void Renderer::Prepare(const engine::DrawList& list) {
       missing.push_back(source);
     }
   }
-  // A new scene needs several pages at once. Read together they take little longer than the largest alone, and each
-  // is uploaded as soon as it is read, while the others are still being read.
+  // A new scene needs several pages at once. A few are read side by side, and each is uploaded as soon as it is read
+  // while the next ones are read; more at once would hold too many whole pages in memory.
   if (missing.size() < 2) return;
   std::vector<std::future<Owned<SDL_Surface>>> reading;
-  for (const engine::Texture* source : missing) {
-    reading.push_back(std::async(std::launch::async, ReadTexture, std::cref(*source), pixelsPerStageUnit));
+  const auto read = [&](size_t i) {
+    if (i < missing.size()) {
+      reading.push_back(std::async(std::launch::async, ReadTexture, std::cref(*missing[i]), pixelsPerStageUnit));
+    }
+  };
+  for (size_t i = 0; i < kReaders; ++i) read(i);
+  for (size_t i = 0; i < missing.size(); ++i) {
+    Owned<SDL_Surface> surface = reading[i].get();
+    read(i + kReaders);
+    Upload(*missing[i], std::move(surface));
   }
-  for (size_t i = 0; i < missing.size(); ++i) Upload(*missing[i], reading[i].get());
 }
 
 bool Renderer::IsUploaded(const engine::Texture& source) const {

@@ -14,6 +14,8 @@ class Renderer {
   /// Textures beyond it go, least recently drawn first. Those of the present frame always stay.
   static constexpr size_t kTextureBudget = 64 << 20;
   static constexpr int64_t kIdleFrames = 60 * 60;
+  /// How many files are read at once.
+  static constexpr size_t kReaders = 3;
 
   /// Throws when the window can have no renderer.
   Renderer(SDL_Window& window, bool vsync);
