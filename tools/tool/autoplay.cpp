@@ -35,9 +35,12 @@ class Playthrough {
     scenes = ScenesOf(recipe);
     if (!options.shots.empty()) {
       album.emplace(trial, scenes);
-      trial.afterFrame = [this] { album->AfterFrame(); };
       child.atMoment = [this](bool before) { album->AtMoment(before); };
     }
+    trial.afterFrame = [this] {
+      if (album) album->AfterFrame();
+      if (options.afterFrame) options.afterFrame();
+    };
     PlayToMenu();
     for (int idleRounds = 0; !Unseen().empty();) {
       const size_t before = Unseen().size();

@@ -9,6 +9,7 @@ struct AutoplayOptions {
   float clumsy = 0.3F;
   std::string shots;           ///< The folder for the album; empty for none.
   std::string failurePicture;  ///< A file; empty for none.
+  std::function<void()> afterFrame;
 };
 
 Verdict Autoplay(const Game& game, const std::string& recipe, const AutoplayOptions& options);

@@ -7,6 +7,7 @@
 #include "app/setup.h"
 #include "app/wiring.h"
 #include "tools/tool/autoplay.h"
+#include "tools/tool/bench.h"
 #include "tools/tool/catalogue.h"
 #include "tools/tool/check.h"
 #include "tools/tool/monkey.h"
@@ -17,11 +18,11 @@ namespace {
 constexpr int kFailed = 1, kBadArguments = 2;
 
 struct Arguments {
-  std::string subject, output, content, size = "1280x720", ads = "rewarded", dataFolder, shots;
+  std::string subject, output, content, probe, size = "1280x720", ads = "rewarded", dataFolder, shots;
   uint64_t seed = 1;
   double after = 0, minutes = 10;
   float clumsy = tool::AutoplayOptions{}.clumsy;
-  bool strict = false, log = false;
+  bool strict = false, log = false, quick = false;
 };
 
 tool::Game MakeGame(const Arguments& arguments) {
@@ -107,6 +108,16 @@ bool Autoplay(const Arguments& arguments) {
   return passed;
 }
 
+bool Bench(const Arguments& arguments) {
+  const tool::BenchLength length{arguments.quick};
+  if (arguments.probe.empty()) {
+    tool::Bench(MakeGame(arguments), length);
+  } else {
+    tool::BenchProbe(MakeGame(arguments), arguments.probe, length);
+  }
+  return true;
+}
+
 bool Monkey(const Arguments& arguments) {
   const tool::Verdict verdict =
       tool::Monkey(MakeGame(arguments), arguments.minutes, FailurePicture(arguments, "monkey"));
@@ -176,6 +187,10 @@ void Declare(CLI::App& cli, Arguments& arguments, bool& succeeded) {
   monkey.add_option("--minutes", arguments.minutes, "How long, in game time (10)")
       ->check(CLI::PositiveNumber)
       ->option_text("GAME_MINUTES");
+
+  CLI::App& bench = add("bench", "Measure speed and memory, each beside a bare SDL program's", Bench);
+  bench.add_flag("--quick", arguments.quick, "Measure briefly, only to see that each measurement works");
+  bench.add_option("--probe", arguments.probe, "The part that runs in a process of its own")->group("");
 }
 
 }  // namespace
