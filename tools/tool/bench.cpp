@@ -202,20 +202,20 @@ double UpdateMs(Game game, int count, int steps) {
 }
 
 struct ProbeCosts {
-  double gameStartMs, bareStartMs;
+  double gameMs, windowMs, drawingWindowMs;
 };
 
+/// Medians of each, taking turns.
 ProbeCosts MeasureStarts(BenchLength length) {
-  std::vector<double> game, bare;
+  std::map<std::string, std::vector<double>> shown;
   for (int run = 0; run < length.Starts(); ++run) {
-    for (const char* probe : {"start", "window"}) {
+    for (const char* probe : {"start", "window", "drawing-window"}) {
       const ProbeFindings findings = RunProbe(probe, length.quick);
-      const double shown = findings.values.at("shown");
       const double started = std::chrono::duration<double, std::milli>(findings.started.time_since_epoch()).count();
-      (probe == std::string_view("start") ? game : bare).push_back(shown - started);
+      shown[probe].push_back(findings.values.at("shown") - started);
     }
   }
-  return {Median(game), Median(bare)};
+  return {Median(shown["start"]), Median(shown["window"]), Median(shown["drawing-window"])};
 }
 
 std::string MachineLine() {
@@ -304,9 +304,13 @@ void Bench(const Game& game, BenchLength length) {
       "median 33 ms, worst 100 ms", median <= 33 && slowest->changeMs <= 100);
 
   const ProbeCosts starts = MeasureStarts(length);
-  Row("process start to first frame, against a bare SDL window's", fmt::format("{:.1f} ms", starts.gameStartMs),
-      fmt::format("{:.1f} ms", starts.bareStartMs), fmt::format("{:.1f} ms", starts.gameStartMs - starts.bareStartMs),
-      "150 ms", starts.gameStartMs - starts.bareStartMs <= 150);
+  Row("process start to first frame, against a bare SDL window's", fmt::format("{:.1f} ms", starts.gameMs),
+      fmt::format("{:.1f} ms", starts.windowMs), fmt::format("{:.1f} ms", starts.gameMs - starts.windowMs), "150 ms",
+      starts.gameMs - starts.windowMs <= 150);
+  Row("the same, against a bare SDL window whose first frame draws a textured and a plain triangle",
+      fmt::format("{:.1f} ms", starts.gameMs), fmt::format("{:.1f} ms", starts.drawingWindowMs),
+      fmt::format("{:.1f} ms", starts.gameMs - starts.drawingWindowMs), "150 ms",
+      starts.gameMs - starts.drawingWindowMs <= 150);
 
   const std::map<std::string, double> tours = RunProbe("tours", length.quick).values;
   const double window = RunProbe("window", length.quick).values.at("peak");

@@ -23,8 +23,8 @@ struct BenchLength {
 /// Prints the table of measurements and their goals. Throws when it cannot draw.
 void Bench(const Game& game, BenchLength length);
 
-/// The part of the bench that needs a process of its own: "window", "start" or "tours". Prints one line of
-/// `key=value` pairs.
+/// The part of the bench that needs a process of its own: "window", "drawing-window", "start" or "tours". Prints
+/// one line of `key=value` pairs.
 void BenchProbe(const Game& game, const std::string& probe, BenchLength length);
 
 }  // namespace tool

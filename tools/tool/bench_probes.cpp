@@ -27,8 +27,10 @@ constexpr int kStepsPerDrawing = 6;
 
 double Now() { return std::chrono::duration<double, std::milli>(BenchClock::now().time_since_epoch()).count(); }
 
-/// A window and a renderer with nothing of the game, as a bare SDL program opens them.
-void ShowBareWindow() {
+/// A window and a renderer with nothing of the game, as a bare SDL program opens them. With `textured`, its first
+/// frame also draws a triangle from a texture and one in plain colour, as every frame of the game does: a driver that
+/// draws on the processor builds its code for those on first use.
+void ShowBareWindow(bool textured) {
   const host::Subsystem video(SDL_INIT_VIDEO);
   if (!video) host::ThrowSdlError("Cannot start the video");
   const host::Owned<SDL_Window> window(SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -38,7 +40,20 @@ void ShowBareWindow() {
   const host::Owned<SDL_Renderer> renderer(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC));
   if (!renderer) host::ThrowSdlError("Cannot draw");
   RequireHardwareRenderer(renderer.get());
+  SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
   SDL_RenderClear(renderer.get());
+  host::Owned<SDL_Texture> texture;
+  if (textured) {
+    texture.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 2, 2));
+    const Uint32 pixels[4] = {0xFF0000FF, 0x8000FF00, 0x00000000, 0xFFFFFFFF};
+    SDL_UpdateTexture(texture.get(), nullptr, pixels, 8);
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    const SDL_Vertex corners[3] = {{{0, 0}, {255, 255, 255, 255}, {0, 0}},
+                                   {{640, 0}, {255, 255, 255, 255}, {1, 0}},
+                                   {{0, 360}, {255, 255, 255, 200}, {0, 1}}};
+    SDL_RenderGeometry(renderer.get(), texture.get(), corners, 3, nullptr, 0);
+    SDL_RenderGeometry(renderer.get(), nullptr, corners, 3, nullptr, 0);
+  }
   SDL_RenderPresent(renderer.get());
   FinishDrawing();
   std::cout << fmt::format("shown={:.3f} peak={}\n", Now(), ReadMemoryUse().peak);
@@ -97,7 +112,8 @@ void TourAllRecipes(Game game, BenchLength length) {
 }  // namespace
 
 void BenchProbe(const Game& game, const std::string& probe, BenchLength length) {
-  if (probe == "window") return ShowBareWindow();
+  if (probe == "window") return ShowBareWindow(false);
+  if (probe == "drawing-window") return ShowBareWindow(true);
   if (probe == "start") return ShowGame(game);
   if (probe == "tours") return TourAllRecipes(game, length);
   throw BadArgument(fmt::format("There is no probe '{}'", probe));
