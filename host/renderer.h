@@ -56,7 +56,8 @@ class Renderer {
 /// How many pixels of a texture's file go into one of what is uploaded, each way, for a target that shows
 /// `pixelsPerStageUnit`: 2 where the file has at least twice the detail that the target can show, else 1.
 int ReductionFor(const engine::Texture& source, float pixelsPerStageUnit);
-/// A texture's pixels as they are uploaded for such a target. Safe on any thread for a texture from a file.
+/// A texture's pixels as they are uploaded for such a target. Safe on any thread for a baked page, which needs none
+/// of the image libraries that are loaded on first use.
 Owned<SDL_Surface> ReadTexture(const engine::Texture& source, float pixelsPerStageUnit);
 
 }  // namespace host
