@@ -186,8 +186,8 @@ double UpdateMs(Game game, int count, int steps) {
   for (int i = 0; i < count; ++i) {
     const ObjectRef mover = Object::Create("Mover", field);
     mover->Add<engine::Image>()->SetSprite(sprite);
-    mover->SetLocalPosition(anywhere());
-    engine::Tween::MoveLocal(mover, anywhere(), random.Float(0.5F, 3.F))
+    mover->SetPosition(anywhere());
+    engine::Tween::Move(mover, anywhere(), random.Float(0.5F, 3.F))
         .Eased(engine::Ease::InOutSine)
         .Looped(engine::Loop::PingPong);
   }
