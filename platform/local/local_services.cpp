@@ -11,6 +11,7 @@ namespace platform::local {
 
 void RegisterLocalServices(engine::Registry& registry, const Options& options) {
   registry.Add<ConsentForm>();
+  registry.UsesTemplate(ConsentForm::kTemplate);  // Only code asks for the form.
   registry.OnReset([consentRequired = options.ads == AdMode::All] {
     Install<Analytics, LocalAnalytics>();
     Install<RemoteConfig, LocalRemoteConfig>();
