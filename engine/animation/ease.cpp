@@ -7,14 +7,28 @@ namespace {
 
 // Each family is one curve that eases in; its mirror image eases out.
 using Family = float (*)(float);
-float Sine(float t) { return 1 - std::cos(t * kPi / 2); }
+
+/// 1 - cos(t * pi / 2) for t in [0, 1], to within a few float steps and without a call: the cosine's series up to
+/// its seventh term, in powers of y = (t * pi / 2)^2 grouped so that the processor can work on them side by side.
+float Sine(float t) {
+  const float x = t * (kPi / 2), y = x * x, y2 = y * y, y4 = y2 * y2;
+  const float low = (-1.F / 2 + y * (1.F / 24)) + y2 * (-1.F / 720 + y * (1.F / 40320));
+  const float high = -1.F / 3628800 + y * (1.F / 479001600);
+  return -y * (low + y4 * high);
+}
+
 float Quad(float t) { return t * t; }
 float Cubic(float t) { return t * t * t; }
 float Expo(float t) { return (std::exp2(10 * t) - 1) / 1023; }
 float Back(float t) { return t * t * (2.7F * t - 1.7F); }
 
 float Out(Family in, float t) { return 1 - in(1 - t); }
-float InOut(Family in, float t) { return t < 0.5F ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2; }
+/// Chooses between values rather than branches, since neighbouring tweens are as often in either half.
+float InOut(Family in, float t) {
+  const bool first = t < 0.5F;
+  const float half = in(first ? 2 * t : 2 - 2 * t) / 2;
+  return first ? half : 1 - half;
+}
 
 /// A weight let go from rest, with its swing damped so that it is still at t = 1.
 float Spring(float t) {

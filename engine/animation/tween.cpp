@@ -12,31 +12,49 @@ namespace {
 
 enum class Kind { Position, Scale, Rotation, Value };
 
-/// What a tween can move.
+using Memo = Object::ParentMemo;
+
+/// What a tween can move. Setting world positions in a row keeps the last parent's placement in a memo; whatever else
+/// may place an object forgets it.
 struct Property {
   Kind kind;
   Vec3 (*get)(const Object&);
-  void (*set)(Object&, Vec3);
+  void (*set)(Object&, Vec3, Memo&);
 };
 
 constexpr Property kPosition{Kind::Position, [](const Object& o) { return o.Position(); },
-                             [](Object& o, Vec3 v) { o.SetPosition(v); }};
+                             [](Object& o, Vec3 v, Memo& memo) { o.SetPosition(v, memo); }};
 constexpr Property kAnchoredPosition{Kind::Position, [](const Object& o) { return Vec3(o.AnchoredPosition(), 0); },
-                                     [](Object& o, Vec3 v) { o.SetAnchoredPosition(v); }};
+                                     [](Object& o, Vec3 v, Memo& memo) {
+                                       o.SetAnchoredPosition(v);
+                                       memo.Forget();
+                                     }};
 constexpr Property kScale{Kind::Scale, [](const Object& o) { return o.LocalScale(); },
-                          [](Object& o, Vec3 v) { o.SetLocalScale(v); }};
+                          [](Object& o, Vec3 v, Memo& memo) {
+                            o.SetLocalScale(v);
+                            memo.Forget();
+                          }};
 constexpr Property kRotation{Kind::Rotation, [](const Object& o) { return o.Rotation(); },
-                             [](Object& o, Vec3 v) { o.SetRotation(v); }};
+                             [](Object& o, Vec3 v, Memo& memo) {
+                               o.SetRotation(v);
+                               memo.Forget();
+                             }};
 constexpr Property kLocalRotation{Kind::Rotation, [](const Object& o) { return o.LocalRotation(); },
-                                  [](Object& o, Vec3 v) { o.SetLocalRotation(v); }};
+                                  [](Object& o, Vec3 v, Memo& memo) {
+                                    o.SetLocalRotation(v);
+                                    memo.Forget();
+                                  }};
 constexpr Property kValue{Kind::Value, nullptr, nullptr};
 
 }  // namespace
 
-struct RunningTween : Referent {
-  bool IsOver() const { return !Life() || !object; }
+/// Aligned to a cache line, so that what each frame reads lies in the first two.
+struct alignas(64) RunningTween : Referent {
+  bool IsOver() const { return ended || !object; }
   bool RunsOn(const ObjectRef& other) const { return !IsOver() && object == other; }
-  void End() { CutLifeline(); }
+  void End() {
+    if (!std::exchange(ended, true)) CutLifeline();
+  }
 
   void TakeStart() {
     if (!property->get) return;
@@ -49,13 +67,14 @@ struct RunningTween : Referent {
     }
   }
 
-  /// What a pass over all tweens reads of the clock, once for all of them.
+  /// What a pass over all tweens reads of the clock, once for all of them, and its memo of placements.
   struct Pass {
     int64_t frame;
     float step;  ///< Of game time.
+    Memo memo;
   };
 
-  void Advance(const Pass& pass) {
+  void Advance(Pass& pass) {
     if (IsOver() || born == pass.frame || !object->IsActiveInHierarchy()) return;
     const float step = realTime ? Time::RealDelta() : pass.step;
     if (step <= 0) return;
@@ -68,11 +87,17 @@ struct RunningTween : Referent {
 
     const bool done = !(seconds > 0) || (loop == Loop::None && Time::Reached(elapsed, seconds));
     const Vec3 value = done ? to : Lerp(from, to, Share());
-    if (property->set) property->set(*object, value);
-    if (onUpdate) Guarded([&] { onUpdate(value.x); });
+    if (property->set) property->set(*object, value, pass.memo);
+    if (onUpdate) {
+      pass.memo.Forget();
+      Guarded([&] { onUpdate(value.x); });
+    }
     if (!done || IsOver()) return;
     End();
-    if (onComplete) Guarded(onComplete);
+    if (onComplete) {
+      pass.memo.Forget();
+      Guarded(onComplete);
+    }
   }
 
   float Share() const {
@@ -84,19 +109,20 @@ struct RunningTween : Referent {
     return loop == Loop::PingPong && whole % 2 == 1 ? 1 - share : share;
   }
 
+  // What each frame reads comes first.
   ObjectRef object;
-  const Object* target = nullptr;  ///< The object's address, only to prefetch it.
   const Property* property = nullptr;
-  Vec3 from, to;
-  std::optional<float> turn;
-  float seconds = 0, delay = 0;
   double elapsed = 0;
+  float seconds = 0, delay = 0;
+  Vec3 from, to;
   int64_t born = Time::Frame();
   Ease ease = Ease::OutExpo;
   Loop loop = Loop::None;
   bool realTime = false;
+  bool ended = false;  ///< The same as its lifeline, without a trip to another cache line.
   std::function<void(float)> onUpdate;
   std::function<void()> onComplete;
+  std::optional<float> turn;
 };
 
 namespace {
@@ -108,7 +134,6 @@ RunningTween* Begin(const ObjectRef& object, const Property& property, Vec3 to, 
                     std::optional<float> turn = {}) {
   auto tween = std::make_unique<RunningTween>();
   tween->object = &*object;
-  tween->target = &*object;
   tween->property = &property;
   tween->to = to;
   tween->turn = turn;
@@ -207,16 +232,25 @@ std::optional<Tween::Route> Tween::RouteOf(const ObjectRef& object) {
 
 void Tween::AdvanceAll() {
   auto& tweens = Tweens();
-  const RunningTween::Pass pass{Time::Frame(), Time::Delta()};
-  // With thousands of tweens their objects no longer fit in the cache; asking for them a few tweens ahead hides most
-  // of the wait. Prefetching an address that has since been freed is harmless.
+  RunningTween::Pass pass{Time::Frame(), Time::Delta(), {}};
+  // With thousands of tweens, they and their objects no longer fit in the cache; asking for them a few tweens ahead
+  // hides most of the wait: first for the tween, then for what it points to.
   constexpr size_t kAhead = 8;
+  bool someAreOver = false;
   for (size_t i = 0, count = tweens.size(); i < count; ++i) {
-    if (i + 2 * kAhead < count) __builtin_prefetch(tweens[i + 2 * kAhead].get());
-    if (i + kAhead < count) __builtin_prefetch(tweens[i + kAhead]->target);
-    tweens[i]->Advance(pass);
+    if (i + 2 * kAhead < count) {
+      const char* later = reinterpret_cast<const char*>(tweens[i + 2 * kAhead].get());
+      __builtin_prefetch(later);
+      __builtin_prefetch(later + 64);
+    }
+    if (i + kAhead < count) tweens[i + kAhead]->object.Prefetch(2);
+    RunningTween& tween = *tweens[i];
+    tween.Advance(pass);
+    someAreOver |= tween.IsOver();
   }
-  std::erase_if(tweens, [](const auto& tween) { return tween->IsOver(); });
+  // Noted while each was at hand, to spare another walk through memory when none is over. One that a later tween's
+  // callback ends is found over in the next pass.
+  if (someAreOver) std::erase_if(tweens, [](const auto& tween) { return tween->IsOver(); });
 }
 
 }  // namespace engine

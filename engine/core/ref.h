@@ -24,6 +24,9 @@ class Lifeline {
 
   explicit operator bool() const { return cell && cell->alive; }
 
+  /// Asks the processor to fetch what the test above reads, ahead of a pass over many.
+  void Prefetch() const { __builtin_prefetch(cell); }
+
  private:
   friend class Referent;
   struct Cell {
@@ -73,6 +76,13 @@ class Ref {
   }
   T* operator->() const { return &**this; }
   explicit operator bool() const { return static_cast<bool>(life); }
+
+  /// Asks the processor to fetch the test of its life and the first `lines` cache lines of its target, which may since
+  /// have been freed: a prefetch reads nothing.
+  void Prefetch(int lines = 1) const {
+    life.Prefetch();
+    for (int line = 0; line < lines; ++line) __builtin_prefetch(reinterpret_cast<const char*>(target) + 64 * line);
+  }
 
   /// Dead references equal empty ones.
   friend bool operator==(const Ref& a, const Ref& b) { return a.Get() == b.Get(); }

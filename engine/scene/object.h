@@ -22,7 +22,20 @@ class Graphic;
 /// What a change of parent preserves.
 enum class Keep { World, Local };
 
-class Object final : public Referent {
+class alignas(64) Object final : public Referent {
+  // What a pass over thousands of moving objects reads and writes comes first, in the first two cache lines.
+  Object* parent = nullptr;
+  Affine local;
+  float localZ = 0;
+  bool activeSelf = true;
+  bool activeInHierarchy = false;
+  Vec2 anchoredPosition{0, 0};
+  Vec2 anchorMin{0.5F, 0.5F}, anchorMax{0.5F, 0.5F}, pivot{0.5F, 0.5F};
+  std::vector<std::unique_ptr<Object>> children;
+  Vec2 sizeDelta{0, 0}, size{0, 0};
+  Vec3 localScale{1, 1, 1};
+  Vec3 localRotation{0, 0, 0};
+
  public:
   /// A new active object, last among its siblings.
   static ObjectRef Create(std::string name, const ObjectRef& parent = {});
@@ -145,6 +158,21 @@ class Object final : public Referent {
   /// Of the pivot, in world units. Under a parent at scale 0, setting it changes nothing.
   Vec3 Position() const;
   void SetPosition(Vec3 world);
+
+  /// Keeps the last parent's placement in the world between calls of SetPosition(world, memo), for setting many
+  /// positions in a row. Forget() it when anything else may have placed an object since.
+  class ParentMemo {
+   public:
+    void Forget() { parent = nullptr; }
+
+   private:
+    friend class Object;
+    const Object* parent = nullptr;
+    Affine toWorld;
+    float z = 0, depthScale = 1;
+  };
+  /// The same as SetPosition(world).
+  void SetPosition(Vec3 world, ParentMemo& memo);
   /// Of the pivot, from the parent's pivot.
   Vec3 LocalPosition() const { return {local.origin, localZ}; }
   void SetLocalPosition(Vec3 position);
@@ -229,19 +257,8 @@ class Object final : public Referent {
   void UpdateAxes();
   Vec3 WorldScale() const;
 
-  Object* parent = nullptr;
-  std::vector<std::unique_ptr<Object>> children;
   std::vector<std::unique_ptr<Component>> components;
 
-  Affine local;
-  float localZ = 0;
-  Vec3 localScale{1, 1, 1};
-  Vec3 localRotation{0, 0, 0};
-  Vec2 anchorMin{0.5F, 0.5F}, anchorMax{0.5F, 0.5F}, pivot{0.5F, 0.5F};
-  Vec2 anchoredPosition{0, 0}, sizeDelta{0, 0}, size{0, 0};
-
-  bool activeSelf = true;
-  bool activeInHierarchy = false;
   bool prototype = false;  ///< Never active in the hierarchy, but its clones are.
   bool persistent = false;
   bool dying = false;

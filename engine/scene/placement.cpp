@@ -19,12 +19,26 @@ Vec3 Object::Position() const {
 }
 
 void Object::SetPosition(Vec3 world) {
-  if (!parent) return SetLocalPosition(world);
-  const Affine outer = parent->LocalToWorld();
-  if (!outer.IsInvertible()) return;
-  const float depthScale = parent->WorldScale().z;
-  const float z = std::abs(depthScale) > 1e-9F ? (world.z - parent->Position().z) / depthScale : localZ;
-  SetLocalPosition({outer.Unapply(world), z});
+  ParentMemo memo;
+  SetPosition(world, memo);
+}
+
+void Object::SetPosition(Vec3 world, ParentMemo& memo) {
+  if (!parent) {
+    memo.Forget();
+    return SetLocalPosition(world);
+  }
+  // The memo stays true: what this move changes, this object and what lies inside it, is never the parent that the
+  // memo keeps, unless that is this object's parent, which it does not change.
+  if (memo.parent != parent) {
+    memo.parent = parent;
+    memo.toWorld = parent->LocalToWorld();
+    memo.z = parent->Position().z;
+    memo.depthScale = parent->WorldScale().z;
+  }
+  if (!memo.toWorld.IsInvertible()) return;
+  const float z = std::abs(memo.depthScale) > 1e-9F ? (world.z - memo.z) / memo.depthScale : localZ;
+  SetLocalPosition({memo.toWorld.Unapply(world), z});
 }
 
 void Object::SetLocalPosition(Vec3 position) {

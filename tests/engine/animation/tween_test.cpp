@@ -1,5 +1,7 @@
 #include "engine/animation/tween.h"
 
+#include <numbers>
+
 #include "tests/support/test_app.h"
 
 namespace engine {
@@ -14,6 +16,12 @@ TEST(EaseTest, EveryCurveRunsFromZeroToOneWithoutAJump) {
     }
   }
   EXPECT_GT(Evaluate(Ease::Spring, 0.33F), 1.1);
+  for (const float t : {0.01F, 0.2F, 0.45F, 0.5F, 0.55F, 0.8F, 0.99F}) {
+    const double sine = 1 - std::cos(t * std::numbers::pi / 2);
+    EXPECT_NEAR(Evaluate(Ease::InSine, t), sine, 1e-6) << t;
+    EXPECT_NEAR(Evaluate(Ease::OutSine, 1 - t), 1 - sine, 1e-6) << t;
+    EXPECT_NEAR(Evaluate(Ease::InOutSine, t), (1 - std::cos(t * std::numbers::pi)) / 2, 1e-6) << t;
+  }
 }
 
 class TweenTest : public test::AppTest {
@@ -66,6 +74,56 @@ TEST_F(TweenTest, LoopsAndTurnsTheShortWay) {
   EXPECT_NEAR(pingPong, 3, 1e-3);
   EXPECT_NEAR(std::remainder(object->Rotation().z, 360), -10, 1e-2);
   EXPECT_EQ(completed, 0);
+}
+
+// World moves in one frame share what they know of a parent's place, which must not outlast a move of the parent or
+// of one of its ancestors, by a tween or by a tween's callback. In each case a cup's move learns of its tray, then
+// something moves the tray or what it stands on, then the jug on the same tray moves.
+TEST_F(TweenTest, WorldMovesFollowParentsThatMoveInTheSameFrame) {
+  const auto move = [](const ObjectRef& thing, Vec3 to) { Tween::Move(thing, to, 1).Eased(Ease::Linear); };
+  struct Case {
+    std::string name;
+    std::function<void(const ObjectRef& tray)> moveTray;
+    bool onTable = false;
+  };
+  const std::vector<Case> cases{
+      {"the tray by a tween",
+       [&](const ObjectRef& tray) {
+         move(tray, {0, -2, 0});
+       }},
+      {"the table by a tween",
+       [&](const ObjectRef& tray) {
+         move(tray->Parent(), {-2, 0, 0});
+       },
+       true},
+      {"the tray by a callback",
+       [](const ObjectRef& tray) {
+         Tween::Value(tray, 0, 1, 1, [=](float v) { tray->SetLocalPosition({v, 0, 0}); }).Eased(Ease::Linear);
+       },
+       true},
+      {"the tray's scale", [](const ObjectRef& tray) { Tween::Scale(tray, Vec3(3), 1).Eased(Ease::Linear); }, true},
+  };
+  struct Jug {
+    ObjectRef jug;
+    Vec3 from, to;
+  };
+  std::vector<Jug> jugs;
+  for (const Case& each : cases) {
+    const ObjectRef tray = Object::Create(each.name, each.onTable ? Object::Create("Table") : ObjectRef{});
+    tray->SetLocalScale(2);
+    move(Object::Create("Cup", tray), {1, 1, 0});
+    each.moveTray(tray);
+    const ObjectRef jug = Object::Create("Jug", tray);
+    jugs.push_back({jug, jug->Position(), Vec3(2, 1, 0) + Vec3(jugs.size(), 0, 0)});
+    move(jug, jugs.back().to);
+  }
+  for (int frame = 1; frame <= 70; ++frame) {
+    Step();
+    for (size_t i = 0; i < cases.size(); ++i) {
+      const Vec3 expected = Lerp(jugs[i].from, jugs[i].to, std::min(1.F, frame / 60.F));
+      ASSERT_NEAR(Distance(jugs[i].jug->Position(), expected), 0, 1e-4) << cases[i].name << " in frame " << frame;
+    }
+  }
 }
 
 TEST_F(TweenTest, WaitsForGameTimeAndItsObjectAndDiesWithIt) {
