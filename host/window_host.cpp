@@ -65,7 +65,6 @@ class WindowHost::Desktop {
   }
 
   void Run(engine::App& app, int64_t frames) {
-    if (!speaker) engine::Log::Info("There is no sound device: playing silently");
     FramePacer pacer;
     engine::DrawList list;
     Lap();
@@ -87,7 +86,7 @@ class WindowHost::Desktop {
         continue;
       }
       for (int i = 0; i < due.steps && !app.QuitRequested(); ++i) app.Step();
-      if (speaker) speaker->Update();
+      speaker->Update();
       engine::DrawStage(list);
       renderer.Present(list);
       ++shown;
@@ -157,13 +156,14 @@ class WindowHost::Desktop {
     // The flags, not the event: SDL hides and shows the window once while it sets up the renderer.
     const bool outOfSight = SDL_GetWindowFlags(window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);
     if (std::exchange(hidden, outOfSight) == outOfSight) return;
-    if (speaker) speaker->Suspend(hidden);
+    speaker->Suspend(hidden);
     app.SetPaused(hidden);
   }
 
   std::unique_ptr<Subsystem> video = StartVideo();
   Owned<SDL_Window> window;
   Renderer renderer;
+  /// Opens while the first frame is made; SDL's video must be started before, as the two must not start at once.
   std::shared_ptr<Speaker> speaker = Speaker::Open();
 
   engine::ScreenMetrics screen;

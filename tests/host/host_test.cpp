@@ -1,5 +1,7 @@
 #include <SDL_image.h>
 
+#include <future>
+
 #include "host/frame_pacer.h"
 #include "host/pictures.h"
 #include "host/renderer.h"
@@ -113,7 +115,7 @@ TEST_F(HostTest, AShortLivedSecondPieceDoesNotTakeTheMusicAway) {
   Launch();
   SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
   const auto speaker = Speaker::Open();
-  ASSERT_TRUE(speaker);
+  ASSERT_TRUE(speaker->AwaitDevice());
   const std::string sounds = options.contentFolder + "/Sounds/";
   const auto music = speaker->Play(sounds + "music-title.ogg", 30, true, 1);
   speaker->Update();
@@ -138,6 +140,101 @@ TEST_F(HostTest, AShortLivedSecondPieceDoesNotTakeTheMusicAway) {
   speaker->Stop(effect);
   speaker->Update();
   EXPECT_FALSE(Mix_PlayingMusic() || Mix_Playing(-1));
+}
+
+/// A speaker whose device opens only once the test lets it, on the dummy driver, with time that moves when told.
+class SlowSpeaker {
+ public:
+  SlowSpeaker() {
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    speaker = Speaker::Open(
+        [let = let.get_future().share()] {
+          let.wait();
+          return Speaker::OpenDevice();
+        },
+        [this] { return now; });
+  }
+  void Let() { let.set_value(); }
+
+  std::promise<void> let;
+  double now = 100;
+  std::shared_ptr<Speaker> speaker;
+};
+
+/// The volumes of the channels that play, paused or not, in the mixer's order.
+std::vector<int> PlayingVolumes() {
+  std::vector<int> volumes;
+  for (int channel = 0; channel < Mix_AllocateChannels(-1); ++channel) {
+    if (Mix_Playing(channel)) volumes.push_back(Mix_Volume(channel, -1));
+  }
+  return volumes;
+}
+
+TEST_F(HostTest, SoundsAskedForWhileTheSpeakerOpensWaitForIt) {
+  Launch();
+  const std::string sounds = options.contentFolder + "/Sounds/";
+  SlowSpeaker slow;
+  Speaker& speaker = *slow.speaker;
+  speaker.Suspend(true);
+  const auto music = speaker.Play(sounds + "music-title.ogg", 30, true, 1);
+  const auto stale = speaker.Play(sounds + "tap.ogg", 0.2, false, 1);
+  const auto loop = speaker.Play(sounds + "sizzle.ogg", 2, true, 1);
+  slow.now += 1;
+  const auto fresh = speaker.Play(sounds + "ding.ogg", 1, false, 1);
+  const auto dropped = speaker.Play(sounds + "pop.ogg", 1, false, 1);
+  for (const auto voice : {music, stale, loop, fresh, dropped}) EXPECT_NE(voice, Speaker::kNoVoice);
+  speaker.Stop(dropped);
+  speaker.SetVolume(loop, 0.5F);
+  speaker.SetPaused(fresh, true);
+  speaker.Update();
+  EXPECT_FALSE(SDL_WasInit(SDL_INIT_AUDIO));
+
+  slow.Let();
+  slow.now += Speaker::kLatestStart;
+  ASSERT_TRUE(speaker.AwaitDevice());
+  // The loop with its new volume and the recent effect, but neither the stale nor the stopped one; all held.
+  EXPECT_EQ(PlayingVolumes(), (std::vector{MIX_MAX_VOLUME / 2, MIX_MAX_VOLUME}));
+  EXPECT_EQ(Mix_Paused(-1), 2);
+  speaker.Update();
+  EXPECT_TRUE(Mix_PlayingMusic() && Mix_PausedMusic());
+
+  speaker.Suspend(false);
+  EXPECT_FALSE(Mix_PausedMusic());
+  EXPECT_EQ(Mix_Paused(-1), 1) << "the effect paused while the device opened stays paused";
+  speaker.SetPaused(fresh, false);
+  EXPECT_EQ(Mix_Paused(-1), 0);
+}
+
+TEST_F(HostTest, ASpeakerClosedWhileItOpensLeavesNoDeviceOpen) {
+  Launch();
+  SlowSpeaker slow;
+  slow.speaker->Play(options.contentFolder + "/Sounds/sizzle.ogg", 2, true, 1);
+  slow.Let();
+  slow.speaker.reset();
+  EXPECT_FALSE(SDL_WasInit(SDL_INIT_AUDIO));
+  EXPECT_FALSE(Mix_QuerySpec(nullptr, nullptr, nullptr));
+}
+
+TEST_F(HostTest, WithoutASoundDeviceTheSpeakerIsSilentAndHarmless) {
+  Launch();
+  const std::string sizzle = options.contentFolder + "/Sounds/sizzle.ogg";
+  // No such driver, and a driver that cannot open its device: each leaves SDL's audio closed again.
+  setenv("SDL_DISKAUDIOFILE", data.Path("missing/sound.raw").c_str(), 1);
+  for (const char* driver : {"no-such-driver", "disk"}) {
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
+    const auto speaker = Speaker::Open();
+    const auto asked = speaker->Play(sizzle, 2, true, 1);
+    speaker->Suspend(true);
+    EXPECT_FALSE(speaker->AwaitDevice()) << driver;
+    EXPECT_FALSE(SDL_WasInit(SDL_INIT_AUDIO)) << driver;
+    EXPECT_EQ(speaker->Play(sizzle, 2, true, 1), Speaker::kNoVoice);
+    speaker->SetVolume(asked, 0.5F);
+    speaker->SetPaused(asked, true);
+    speaker->Stop(asked);
+    speaker->Suspend(false);
+    speaker->Update();
+  }
+  EXPECT_EQ(Logged("There is no sound device: playing silently"), 2);
 }
 
 }  // namespace

@@ -158,7 +158,7 @@ class SoundsTest : public ::testing::Test {
   void SetUp() override {
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     speaker = Speaker::Open();
-    ASSERT_TRUE(speaker);
+    ASSERT_TRUE(speaker->AwaitDevice());
     int rate = 0, channels = 0;
     uint16_t format = 0;
     ASSERT_TRUE(Mix_QuerySpec(&rate, &format, &channels));
