@@ -33,6 +33,13 @@ TEST(FramePacerTest, TakesSixtyStepsASecondOnAnyDisplay) {
   }
 }
 
+TEST(FramePacerTest, TheFirstPictureIsDueAtOnce) {
+  FramePacer pacer;
+  EXPECT_EQ(pacer.After(0.0001).steps, 1);
+  EXPECT_EQ(pacer.After(0.0001).steps, 0);
+  EXPECT_EQ(pacer.After(1 / 60.0).steps, 1);
+}
+
 TEST(FramePacerTest, SkipsMostOfAStall) {
   FramePacer pacer;
   const FramePacer::Due due = pacer.After(10);
