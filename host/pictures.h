@@ -12,6 +12,8 @@ class Pictures final : public engine::PictureDevice {
  public:
   /// Captures with a window's renderer, which must outlive this; without one, offscreen.
   explicit Pictures(Renderer* renderer = nullptr) : renderer(renderer) {}
+  /// For a window whose renderer is made after the app.
+  void Bind(Renderer* windowRenderer) { renderer = windowRenderer; }
 
   std::optional<engine::Pixels> Decode(std::string_view bytes) override;
   std::string EncodePng(const engine::Pixels& pixels) override;

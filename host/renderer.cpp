@@ -58,6 +58,17 @@ Owned<SDL_Surface> Halve(Owned<SDL_Surface> full) {
   return half;
 }
 
+Owned<SDL_Surface> ReadFile(const std::string& file, int reduction) {
+  Owned<SDL_Surface> surface(IMG_Load(file.c_str()));
+  if (surface && reduction == 2) return Halve(std::move(surface));
+  return surface;
+}
+
+float PixelsPerStageUnit(engine::Vec2 size) {
+  const engine::Vec2 fit = size / engine::kStageSize;
+  return std::min(fit.x, fit.y);
+}
+
 }  // namespace
 
 int ReductionFor(const engine::Texture& source, float pixelsPerStageUnit) {
@@ -67,14 +78,31 @@ int ReductionFor(const engine::Texture& source, float pixelsPerStageUnit) {
 
 Owned<SDL_Surface> ReadTexture(const engine::Texture& source, float pixelsPerStageUnit) {
   if (source.file.empty()) return SurfaceOver(source.pixels);
-  Owned<SDL_Surface> surface(IMG_Load(source.file.c_str()));
-  if (surface && ReductionFor(source, pixelsPerStageUnit) == 2) return Halve(std::move(surface));
-  return surface;
+  return ReadFile(source.file, ReductionFor(source, pixelsPerStageUnit));
 }
 
-Renderer::Renderer(SDL_Window& window, bool vsync) {
+PageReads::PageReads(const engine::DrawList& list, engine::Vec2 size) {
+  const float pixelsPerStageUnit = PixelsPerStageUnit(size);
+  for (const engine::Batch& batch : list.batches) {
+    const engine::Texture* source = batch.texture;
+    if (reads.size() == Renderer::kReaders || !source || source->file.empty() ||
+        std::ranges::count(reads, source, &Read::source) != 0) {
+      continue;
+    }
+    // The file's name goes by value, as the texture may go before the page has been read.
+    const int reduction = ReductionFor(*source, pixelsPerStageUnit);
+    reads.push_back(
+        {source, source->Life(), reduction, std::async(std::launch::async, ReadFile, source->file, reduction)});
+  }
+}
+
+void SetRendererHints() {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+}
+
+Renderer::Renderer(SDL_Window& window, bool vsync, PageReads ahead) : ahead(std::move(ahead)) {
+  SetRendererHints();
   renderer.reset(SDL_CreateRenderer(&window, -1, vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
   if (!renderer) ThrowSdlError("Cannot draw");
   SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
@@ -108,8 +136,7 @@ std::optional<engine::Pixels> Renderer::Capture(const engine::DrawList& list, en
 
 void Renderer::Draw(const engine::DrawList& list, engine::Vec2 size) {
   ++frame;
-  const engine::Vec2 fit = size / engine::kStageSize;
-  pixelsPerStageUnit = std::min(fit.x, fit.y);
+  pixelsPerStageUnit = PixelsPerStageUnit(size);
   Prepare(list);
   const auto byte = [](float channel) { return static_cast<Uint8>(std::lround(engine::Clamp01(channel) * 255)); };
   SDL_SetRenderDrawColor(renderer.get(), byte(list.background.r), byte(list.background.g), byte(list.background.b),
@@ -139,6 +166,15 @@ void Renderer::Prepare(const engine::DrawList& list) {
     if (source && !source->file.empty() && !IsUploaded(*source) && std::ranges::count(missing, source) == 0) {
       missing.push_back(source);
     }
+  }
+  for (PageReads::Read& read : std::exchange(ahead.reads, {})) {
+    const auto wanted = std::ranges::find(missing, read.source);
+    // Not for a texture that has gone meanwhile, even if another has come in its place, nor for another size.
+    if (!read.life || wanted == missing.end() || read.reduction != ReductionFor(*read.source, pixelsPerStageUnit)) {
+      continue;
+    }
+    Upload(*read.source, read.surface.get());
+    missing.erase(wanted);
   }
   // A new scene needs several pages at once. A few are read side by side, and each is uploaded as soon as it is read
   // while the next ones are read; more at once would hold too many whole pages in memory.

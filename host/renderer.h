@@ -1,13 +1,34 @@
 // Submits draw lists to the graphics card, and keeps the textures that they need there.
 #pragma once
 
+#include <future>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/draw_list.h"
 #include "host/sdl.h"
 
 namespace host {
+
+/// The pages that a list will need, read on other threads while the renderer is still being made: the driver takes a
+/// while over that, and they are then ready when the list is first drawn.
+class PageReads {
+ public:
+  PageReads() = default;
+  /// For a target of `size` pixels. At most Renderer::kReaders pages: the rest are read as the list is drawn.
+  PageReads(const engine::DrawList& list, engine::Vec2 size);
+
+ private:
+  friend class Renderer;
+  struct Read {
+    const engine::Texture* source;
+    engine::Lifeline life;
+    int reduction;
+    std::future<Owned<SDL_Surface>> surface;
+  };
+  std::vector<Read> reads;
+};
 
 class Renderer {
  public:
@@ -17,8 +38,8 @@ class Renderer {
   /// How many files are read at once.
   static constexpr size_t kReaders = 3;
 
-  /// Throws when the window can have no renderer.
-  Renderer(SDL_Window& window, bool vsync);
+  /// Throws when the window can have no renderer. The pages read ahead are taken up when they are first drawn.
+  Renderer(SDL_Window& window, bool vsync, PageReads ahead = {});
 
   engine::Vec2 OutputSize() const;
   void Present(const engine::DrawList& list);
@@ -47,11 +68,15 @@ class Renderer {
   void Trim();
 
   Owned<SDL_Renderer> renderer;
+  PageReads ahead;
   std::unordered_map<const engine::Texture*, Uploaded> textures;
   std::vector<SDL_FPoint> uvs;
   int64_t frame = 0;
   float pixelsPerStageUnit = 1;  ///< Of the present target.
 };
+
+/// What renderers read of SDL's hints; they are set before any other thread of SDL's may read hints.
+void SetRendererHints();
 
 /// How many pixels of a texture's file go into one of what is uploaded, each way, for a target that shows
 /// `pixelsPerStageUnit`: 2 where the file has at least twice the detail that the target can show, else 1.

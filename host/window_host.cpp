@@ -1,6 +1,7 @@
 #include "host/window_host.h"
 
 #include <chrono>
+#include <optional>
 
 #include "engine/core/log.h"
 #include "engine/input/input.h"
@@ -33,6 +34,8 @@ std::unique_ptr<Subsystem> StartVideo() {
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  // Now, as the speaker's thread reads hints while the renderer is made; setting one again to its value changes none.
+  SetRendererHints();
   auto video = std::make_unique<Subsystem>(SDL_INIT_VIDEO);
   SDL_ResetHint(SDL_HINT_VIDEODRIVER);
   if (!*video) throw NoDisplay(SDL_GetError());
@@ -54,13 +57,13 @@ Owned<SDL_Window> OpenWindow(const WindowOptions& options) {
 /// The window and the devices, which outlive the app that uses them.
 class WindowHost::Desktop {
  public:
-  explicit Desktop(const WindowOptions& options) : window(OpenWindow(options)), renderer(*window, true) {}
+  explicit Desktop(const WindowOptions& options) : window(OpenWindow(options)) {}
 
   engine::AppOptions Equip(engine::AppOptions options) {
     Measure();
     options.screen = screen;
     options.audio = speaker;
-    options.pictures = std::make_shared<Pictures>(&renderer);
+    options.pictures = pictures;
     return options;
   }
 
@@ -88,12 +91,27 @@ class WindowHost::Desktop {
       for (int i = 0; i < due.steps && !app.QuitRequested(); ++i) app.Step();
       speaker->Update();
       engine::DrawStage(list);
-      renderer.Present(list);
+      if (!renderer) OpenRenderer(app, list);
+      renderer->Present(list);
       ++shown;
     }
   }
 
  private:
+  /// The driver takes a while to make a renderer, and the first frame's pages are read meanwhile. The game does not
+  /// go on meanwhile, as it did not while the renderer was made before it started.
+  void OpenRenderer(engine::App& app, engine::DrawList& first) {
+    renderer.emplace(*window, true, PageReads(first, screen.size));
+    pictures->Bind(&*renderer);
+    const engine::Vec2 guessed = screen.size;
+    Measure();
+    if (screen.size != guessed) {
+      app.SetScreen(screen);
+      engine::DrawStage(first);
+    }
+    Lap();
+  }
+
   /// Seconds since the last call.
   double Lap() {
     const auto now = std::chrono::steady_clock::now();
@@ -104,7 +122,9 @@ class WindowHost::Desktop {
     int width = 1, height = 1;
     SDL_GetWindowSize(window.get(), &width, &height);
     windowSize = {std::max(width, 1), std::max(height, 1)};
-    screen.size = renderer.OutputSize();
+    int pixelWidth = 1, pixelHeight = 1;
+    SDL_GetWindowSizeInPixels(window.get(), &pixelWidth, &pixelHeight);
+    screen.size = renderer ? renderer->OutputSize() : Vec2(std::max(pixelWidth, 1), std::max(pixelHeight, 1));
     // As on a phone whose screen the stage fills, so that what is sized in inches keeps its share of the window.
     const Vec2 zoom = screen.size / engine::kStageSize;
     screen.dpi = engine::ScreenMetrics().dpi * std::min(zoom.x, zoom.y);
@@ -123,7 +143,9 @@ class WindowHost::Desktop {
     switch (event.type) {
       case SDL_QUIT: closed = true; break;
       case SDL_WINDOWEVENT: Handle(event.window, app); break;
-      case SDL_RENDER_DEVICE_RESET: renderer.DropTextures(); break;
+      case SDL_RENDER_DEVICE_RESET:
+        if (renderer) renderer->DropTextures();
+        break;
       case SDL_FINGERDOWN: finger(TouchPhase::Down); break;
       case SDL_FINGERMOTION: finger(TouchPhase::Move); break;
       case SDL_FINGERUP: finger(TouchPhase::Up); break;
@@ -162,9 +184,11 @@ class WindowHost::Desktop {
 
   std::unique_ptr<Subsystem> video = StartVideo();
   Owned<SDL_Window> window;
-  Renderer renderer;
-  /// Opens while the first frame is made; SDL's video must be started before, as the two must not start at once.
+  /// Opens while the first frame is made. SDL's video and every hint must be set up before, as SDL's other threads
+  /// must not start subsystems or read hints while this one changes them.
   std::shared_ptr<Speaker> speaker = Speaker::Open();
+  std::shared_ptr<Pictures> pictures = std::make_shared<Pictures>();
+  std::optional<Renderer> renderer;
 
   engine::ScreenMetrics screen;
   Vec2 windowSize;

@@ -21,14 +21,14 @@ struct NoDisplay : std::runtime_error {
 
 class WindowHost {
  public:
-  /// Fills in the options' screen and devices. Throws NoDisplay, or a std::runtime_error when it cannot draw.
+  /// Fills in the options' screen and devices. Throws NoDisplay.
   WindowHost(const WindowOptions& window, engine::Registry registry, engine::AppOptions options);
   ~WindowHost();
 
   engine::App& App() { return app; }
 
   /// Until the app asks to quit, the window is closed, SIGINT or SIGTERM arrives, or `frames` have been shown
-  /// (0: no limit).
+  /// (0: no limit). Throws a std::runtime_error when it cannot draw.
   void Run(int64_t frames = 0);
 
  private:

@@ -83,6 +83,52 @@ TEST_F(HostTest, DrawsUprightAndNeverFromADeadTexture) {
   }
 }
 
+TEST_F(HostTest, PagesReadAheadAreDrawnOnlyWhereTheyStillFit) {
+  Launch();
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  const Subsystem video(SDL_INIT_VIDEO);
+  const Owned<SDL_Window> window(SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN));
+  ASSERT_TRUE(window);
+  const Bytes red{255, 0, 0, 255}, blue{0, 0, 255, 255}, green{0, 255, 0, 255};
+  const auto page = [&](const std::string& name, const Bytes& left, const Bytes& right) {
+    Bytes rgba = left;
+    rgba.insert(rgba.end(), right.begin(), right.end());
+    IMG_SavePNG(SurfaceOver({2, 1, rgba}).get(), data.Path(name).c_str());
+    return data.Path(name);
+  };
+  // At half size its two pixels would make one purple one.
+  const std::string stripes = page("stripes.png", red, blue), plain = page("green.png", green, green);
+  const engine::Vec2 size = engine::kStageSize;
+  const auto corner = [](float x, float y, float u) { return engine::Vertex{x, y, 255, 255, 255, 255, u, 0}; };
+
+  const struct {
+    std::string what;
+    engine::Vec2 readFor;
+    bool replaced;
+    Bytes left, right;
+  } cases[] = {
+      {"read for this screen", size, false, red, blue},
+      {"read at half size for a smaller screen", size / 2.F, false, red, blue},
+      {"read for a texture that another has replaced", size, true, green, green},
+  };
+  for (const auto& c : cases) {
+    std::optional<engine::Texture> texture;  // Each one lives at the same address.
+    texture.emplace().file = stripes;
+    texture->density = 1;
+    const engine::DrawList list{
+        Color::Hex(0x000000),
+        {corner(0, 0, 0), corner(size.x, 0, 1), corner(0, size.y, 0), corner(size.x, size.y, 1)},
+        {0, 1, 2, 1, 3, 2},
+        {{&*texture, 0, 6}}};
+    PageReads ahead(list, c.readFor);
+    if (c.replaced) texture.emplace().file = plain;
+    Renderer renderer(*window, false, std::move(ahead));
+    const engine::Pixels pixels = renderer.Capture(list, size).value();
+    EXPECT_EQ(PixelAt(pixels, 10, 10), c.left) << c.what;
+    EXPECT_EQ(PixelAt(pixels, pixels.width - 10, 10), c.right) << c.what;
+  }
+}
+
 TEST_F(HostTest, ReadsDetailedPagesAtHalfSizeForSmallScreensWithoutDarkFringes) {
   // A red pixel among transparent green ones, then four transparent ones whose colour the edges filter from.
   const Bytes clear{10, 20, 30, 0}, green{0, 255, 0, 0};
