@@ -1,6 +1,5 @@
 #include "host/speaker.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -25,7 +24,7 @@ int Level(float volume) { return static_cast<int>(volume * MIX_MAX_VOLUME); }
 class QuietTerminal {
  public:
   QuietTerminal() {
-    if (!held) return;
+    if (terminal < 0) return;
     std::fflush(stderr);
     dup2(fileno(held), STDERR_FILENO);
   }
@@ -33,6 +32,10 @@ class QuietTerminal {
   QuietTerminal& operator=(const QuietTerminal&) = delete;
   ~QuietTerminal() {
     if (!held) return;
+    if (terminal < 0) {
+      std::fclose(held);
+      return;
+    }
     std::fflush(stderr);
     dup2(terminal, STDERR_FILENO);
     close(terminal);
