@@ -54,21 +54,36 @@ class QuietTerminal {
   const int terminal = held ? dup(STDERR_FILENO) : -1;
 };
 
-bool Opened(std::future<bool>& opening) {
-  try {
-    return opening.get();
-  } catch (...) {
-    engine::Log::CaughtException("Opening the sound device");
-    return false;
-  }
-}
-
 }  // namespace
 
 std::shared_ptr<Speaker> Speaker::Open(Opener open, Clock clock) {
-  std::shared_ptr<Speaker> speaker(new Speaker(std::move(clock)));
-  speaker->opening = std::async(std::launch::async, std::move(open));
+  std::shared_ptr<Speaker> speaker(new Speaker(std::move(open), std::move(clock)));
+  speaker->opener = SDL_CreateThread(RunOpener, "speaker", speaker.get());
+  if (!speaker->opener) RunOpener(speaker.get());
   return speaker;
+}
+
+int Speaker::RunOpener(void* speaker) {
+  auto& self = *static_cast<Speaker*>(speaker);
+  try {
+    self.found = self.open();
+  } catch (...) {
+    self.failure = std::current_exception();
+  }
+  self.tried.store(true, std::memory_order_release);
+  return 0;
+}
+
+bool Speaker::JoinOpener() {
+  SDL_WaitThread(std::exchange(opener, nullptr), nullptr);
+  if (failure) {
+    try {
+      std::rethrow_exception(failure);
+    } catch (...) {
+      engine::Log::CaughtException("Opening the sound device");
+    }
+  }
+  return found;
 }
 
 bool Speaker::OpenDevice() {
@@ -88,7 +103,7 @@ double Speaker::SteadySeconds() {
 }
 
 Speaker::~Speaker() {
-  if (device == Device::Opening) device = Opened(opening) ? Device::Open : Device::None;
+  if (device == Device::Opening) device = JoinOpener() ? Device::Open : Device::None;
   if (device != Device::Open) return;
   Mix_HaltMusic();
   Mix_FreeMusic(stream);
@@ -104,9 +119,8 @@ bool Speaker::AwaitDevice() {
 }
 
 void Speaker::Settle(bool wait) {
-  using namespace std::chrono_literals;
-  if (device != Device::Opening || (!wait && opening.wait_for(0s) != std::future_status::ready)) return;
-  device = Opened(opening) ? Device::Open : Device::None;
+  if (device != Device::Opening || (!wait && !tried.load(std::memory_order_acquire))) return;
+  device = JoinOpener() ? Device::Open : Device::None;
   if (device == Device::None) {
     engine::Log::Info("There is no sound device: playing silently");
     waiting.clear();

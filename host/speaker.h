@@ -12,9 +12,10 @@
 #include <SDL_mixer.h>
 
 #include <array>
+#include <atomic>
 #include <deque>
+#include <exception>
 #include <functional>
-#include <future>
 #include <map>
 
 #include "engine/audio/audio_device.h"
@@ -70,7 +71,12 @@ class Speaker final : public engine::AudioDevice {
   };
 
   static double SteadySeconds();
-  explicit Speaker(Clock clock) : clock(std::move(clock)) {}
+  Speaker(Opener open, Clock clock) : open(std::move(open)), clock(std::move(clock)) {}
+  /// The opening thread's body. It is one of SDL's, as SDL keeps things for each thread that calls it and frees them
+  /// only at the end of its own.
+  static int RunOpener(void* speaker);
+  /// Waits for the opening thread; true when it opened the device.
+  bool JoinOpener();
   /// Takes the outcome of the opening up, waiting for it or only when it is there.
   void Settle(bool wait);
   bool StartEffect(const Piece& effect);
@@ -78,8 +84,12 @@ class Speaker final : public engine::AudioDevice {
   Piece* Find(Voice voice);
   void ApplyPauses();
 
+  Opener open;
   Clock clock;
-  std::future<bool> opening;
+  SDL_Thread* opener = nullptr;
+  std::atomic<bool> tried = false;  ///< Set by the opening thread as it ends; then it has set these two.
+  bool found = false;
+  std::exception_ptr failure;
   Device device = Device::Opening;
   bool suspended = false;
   Voice lastVoice = kNoVoice;

@@ -287,7 +287,9 @@ TEST_F(HostTest, WithoutASoundDeviceTheSpeakerIsSilentAndHarmless) {
     speaker->Suspend(false);
     speaker->Update();
   }
-  EXPECT_EQ(Logged("There is no sound device: playing silently"), 2);
+  EXPECT_FALSE(Speaker::Open([]() -> bool { throw std::runtime_error("the driver gave up"); })->AwaitDevice());
+  ExpectLog("the driver gave up");
+  EXPECT_EQ(Logged("There is no sound device: playing silently"), 3);
 }
 
 }  // namespace
