@@ -21,7 +21,7 @@ struct NoDisplay : std::runtime_error {
 
 class WindowHost {
  public:
-  /// Fills in the options' screen and devices. Throws NoDisplay.
+  /// Fills in the options' screen and devices. Throws NoDisplay, or a std::runtime_error without a window.
   WindowHost(const WindowOptions& window, engine::Registry registry, engine::AppOptions options);
   ~WindowHost();
 
