@@ -2,6 +2,10 @@
 
 #include <SDL_image.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <future>
 
@@ -17,52 +21,21 @@ extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr
 #endif
 
 namespace host {
+
+bool ReadsSmallCopy(const engine::Texture& source, float pixelsPerStageUnit) {
+  if (source.smallFile.empty() || source.size.x <= 0) return false;
+  // Within a rounding of the sprites' measures in the index.
+  return source.density * source.smallSize.x / source.size.x >= 0.99F * pixelsPerStageUnit;
+}
+
 namespace {
 
-/// Averages each two by two pixels into one, weighted by their alpha so that transparent ones leave no dark fringe.
-/// Where all four are transparent their colours are kept too, as the art has them, for filtering at the edges.
-Owned<SDL_Surface> Halve(Owned<SDL_Surface> full) {
-  if (full->format->format != SDL_PIXELFORMAT_RGBA32) {
-    full.reset(SDL_ConvertSurfaceFormat(full.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!full) return {};
-  }
-  const int width = full->w, height = full->h;
-  Owned<SDL_Surface> half(
-      SDL_CreateRGBSurfaceWithFormat(0, (width + 1) / 2, (height + 1) / 2, 32, SDL_PIXELFORMAT_RGBA32));
-  if (!half) return {};
-  const auto* from = static_cast<const Uint8*>(full->pixels);
-  auto* to = static_cast<Uint8*>(half->pixels);
-  for (int y = 0; y < half->h; ++y) {
-    const Uint8* rows[2] = {from + 2 * y * full->pitch, from + std::min(2 * y + 1, height - 1) * full->pitch};
-    Uint8* out = to + y * half->pitch;
-    for (int x = 0; x < half->w; ++x, out += 4) {
-      const int columns[2] = {8 * x, 4 * std::min(2 * x + 1, width - 1)};
-      int alpha = 0;
-      int weighted[3] = {}, plain[3] = {};
-      for (const Uint8* row : rows) {
-        for (const int column : columns) {
-          const Uint8* pixel = row + column;
-          alpha += pixel[3];
-          for (int channel = 0; channel < 3; ++channel) {
-            weighted[channel] += pixel[channel] * pixel[3];
-            plain[channel] += pixel[channel];
-          }
-        }
-      }
-      for (int channel = 0; channel < 3; ++channel) {
-        out[channel] = static_cast<Uint8>(alpha ? (weighted[channel] + alpha / 2) / alpha : (plain[channel] + 2) / 4);
-      }
-      out[3] = static_cast<Uint8>((alpha + 2) / 4);
-    }
-  }
-  return half;
+/// The file that a target of `pixelsPerStageUnit` reads of a baked page.
+const std::string& FileFor(const engine::Texture& source, float pixelsPerStageUnit) {
+  return ReadsSmallCopy(source, pixelsPerStageUnit) ? source.smallFile : source.file;
 }
 
-Owned<SDL_Surface> ReadFile(const std::string& file, int reduction) {
-  Owned<SDL_Surface> surface(IMG_Load(file.c_str()));
-  if (surface && reduction == 2) return Halve(std::move(surface));
-  return surface;
-}
+Owned<SDL_Surface> ReadFile(const std::string& file) { return Owned<SDL_Surface>(IMG_Load(file.c_str())); }
 
 float PixelsPerStageUnit(engine::Vec2 size) {
   const engine::Vec2 fit = size / engine::kStageSize;
@@ -71,14 +44,9 @@ float PixelsPerStageUnit(engine::Vec2 size) {
 
 }  // namespace
 
-int ReductionFor(const engine::Texture& source, float pixelsPerStageUnit) {
-  // Halved, a texture with twice the pixels that the target shows for a stage unit still gives one to each pixel.
-  return !source.file.empty() && source.density >= 2 * pixelsPerStageUnit ? 2 : 1;
-}
-
 Owned<SDL_Surface> ReadTexture(const engine::Texture& source, float pixelsPerStageUnit) {
   if (source.file.empty()) return SurfaceOver(source.pixels);
-  return ReadFile(source.file, ReductionFor(source, pixelsPerStageUnit));
+  return ReadFile(FileFor(source, pixelsPerStageUnit));
 }
 
 PageReads::PageReads(const engine::DrawList& list, engine::Vec2 size) {
@@ -90,9 +58,9 @@ PageReads::PageReads(const engine::DrawList& list, engine::Vec2 size) {
       continue;
     }
     // The file's name goes by value, as the texture may go before the page has been read.
-    const int reduction = ReductionFor(*source, pixelsPerStageUnit);
-    reads.push_back(
-        {source, source->Life(), reduction, std::async(std::launch::async, ReadFile, source->file, reduction)});
+    const bool small = ReadsSmallCopy(*source, pixelsPerStageUnit);
+    reads.push_back({source, source->Life(), small,
+                     std::async(std::launch::async, ReadFile, FileFor(*source, pixelsPerStageUnit))});
   }
 }
 
@@ -102,6 +70,12 @@ void SetRendererHints() {
 }
 
 Renderer::Renderer(SDL_Window& window, bool vsync, PageReads ahead) : ahead(std::move(ahead)) {
+#ifdef __GLIBC__
+  // Pages, their pixels as read and the driver's copies of them are megabytes each, and come and go with the scenes.
+  // The heap would keep what they free, scattered among small blocks, for good; in mappings of their own, it goes
+  // back to the system as soon as they are freed.
+  mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+#endif
   SetRendererHints();
   renderer.reset(SDL_CreateRenderer(&window, -1, vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
   if (!renderer) ThrowSdlError("Cannot draw");
@@ -156,53 +130,66 @@ void Renderer::Draw(const engine::DrawList& list, engine::Vec2 size) {
                           sizeof first, &uvs.front().x, sizeof(SDL_FPoint), static_cast<int>(list.vertices.size()),
                           &list.indices[batch.firstIndex], batch.indexCount, sizeof(int));
   }
-  Trim();
 }
 
 void Renderer::Prepare(const engine::DrawList& list) {
   std::vector<const engine::Texture*> missing;
   for (const engine::Batch& batch : list.batches) {
     const engine::Texture* source = batch.texture;
-    if (source && !source->file.empty() && !IsUploaded(*source) && std::ranges::count(missing, source) == 0) {
+    if (!source) continue;
+    if (IsUploaded(*source)) {
+      textures[source].lastDrawn = frame;
+    } else if (!source->file.empty() && std::ranges::count(missing, source) == 0) {
       missing.push_back(source);
     }
   }
   for (PageReads::Read& read : std::exchange(ahead.reads, {})) {
     const auto wanted = std::ranges::find(missing, read.source);
     // Not for a texture that has gone meanwhile, even if another has come in its place, nor for another size.
-    if (!read.life || wanted == missing.end() || read.reduction != ReductionFor(*read.source, pixelsPerStageUnit)) {
+    if (!read.life || wanted == missing.end() || read.small != ReadsSmallCopy(*read.source, pixelsPerStageUnit)) {
       continue;
     }
     Upload(*read.source, read.surface.get());
+    textures[read.source].lastDrawn = frame;
     missing.erase(wanted);
   }
-  // A new scene needs several pages at once. A few are read side by side, and each is uploaded as soon as it is read
-  // while the next ones are read; more at once would hold too many whole pages in memory.
-  if (missing.size() < 2) return;
-  std::vector<std::future<Owned<SDL_Surface>>> reading;
-  const auto read = [&](size_t i) {
-    if (i < missing.size()) {
-      reading.push_back(std::async(std::launch::async, ReadTexture, std::cref(*missing[i]), pixelsPerStageUnit));
-    }
+  const auto bytesOf = [&](size_t i) {
+    const engine::Vec2 size =
+        ReadsSmallCopy(*missing[i], pixelsPerStageUnit) ? missing[i]->smallSize : missing[i]->size;
+    return static_cast<size_t>(4 * size.x * size.y);
   };
-  for (size_t i = 0; i < kReaders; ++i) read(i);
+  size_t incoming = 0;
+  for (size_t i = 0; i < missing.size(); ++i) incoming += bytesOf(i);
+  // Older textures make room for the new ones before these are read, not after.
+  Trim(incoming);
+
+  // A new scene needs several pages at once. A few are read side by side, and each is uploaded as soon as it is read
+  // while the next ones are read. Each is held whole in memory until it is uploaded, so together they may take only
+  // so much of it; a page that is larger is read alone.
+  std::vector<std::future<Owned<SDL_Surface>>> reading;
+  size_t held = 0;
   for (size_t i = 0; i < missing.size(); ++i) {
-    Owned<SDL_Surface> surface = reading[i].get();
-    read(i + kReaders);
-    Upload(*missing[i], std::move(surface));
+    for (size_t next = reading.size(); next < missing.size() && next < i + kReaders; ++next) {
+      if (next > i && held + bytesOf(next) > kReadingBytes) break;
+      held += bytesOf(next);
+      reading.push_back(std::async(std::launch::async, ReadTexture, std::cref(*missing[next]), pixelsPerStageUnit));
+    }
+    Upload(*missing[i], reading[i].get());
+    textures[missing[i]].lastDrawn = frame;
+    held -= bytesOf(i);
   }
 }
 
 bool Renderer::IsUploaded(const engine::Texture& source) const {
   const auto found = textures.find(&source);
   return found != textures.end() && found->second.source &&
-         found->second.reduction == ReductionFor(source, pixelsPerStageUnit);
+         found->second.small == ReadsSmallCopy(source, pixelsPerStageUnit);
 }
 
 void Renderer::Upload(const engine::Texture& source, Owned<SDL_Surface> surface) {
   Uploaded& entry = textures[&source];
   entry = {source.Life()};
-  entry.reduction = ReductionFor(source, pixelsPerStageUnit);
+  entry.small = ReadsSmallCopy(source, pixelsPerStageUnit);
   if (surface) entry.texture.reset(SDL_CreateTextureFromSurface(renderer.get(), surface.get()));
   if (entry.texture) {
     SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
@@ -222,15 +209,17 @@ SDL_Texture* Renderer::TextureFor(const engine::Texture& source) {
   return entry.texture.get();
 }
 
-void Renderer::Trim() {
+void Renderer::Trim(size_t incoming) {
   std::erase_if(textures, [&](const auto& entry) {
     return !entry.second.source || frame - entry.second.lastDrawn > kIdleFrames;
   });
   size_t bytes = 0;
   for (const auto& [source, entry] : textures) bytes += entry.bytes;
-  while (bytes > kTextureBudget) {
-    const auto oldest =
-        std::ranges::min_element(textures, {}, [](const auto& entry) { return entry.second.lastDrawn; });
+  while (!textures.empty() && bytes + incoming > kTextureBudget) {
+    // Those drawn last in the same frame go in the order of their files, so that a run keeps the same ones each time.
+    const auto oldest = std::ranges::min_element(textures, {}, [](const auto& entry) {
+      return std::pair<int64_t, std::string_view>(entry.second.lastDrawn, entry.first->file);
+    });
     if (oldest->second.lastDrawn == frame) break;
     bytes -= oldest->second.bytes;
     textures.erase(oldest);

@@ -24,7 +24,7 @@ class PageReads {
   struct Read {
     const engine::Texture* source;
     engine::Lifeline life;
-    int reduction;
+    bool small;  ///< Read from the copy at one pixel per stage unit.
     std::future<Owned<SDL_Surface>> surface;
   };
   std::vector<Read> reads;
@@ -32,11 +32,15 @@ class PageReads {
 
 class Renderer {
  public:
-  /// Textures beyond it go, least recently drawn first. Those of the present frame always stay.
-  static constexpr size_t kTextureBudget = 64 << 20;
+  /// What all textures may take together; beyond it they go, least recently drawn first. Those of the present frame
+  /// always stay.
+  static constexpr size_t kTextureBudget = 56 << 20;
   static constexpr int64_t kIdleFrames = 60 * 60;
-  /// How many files are read at once.
+  /// Blocks of memory from this size on are mapped apart from the heap.
+  static constexpr int kOwnMappingBytes = 256 << 10;
+  /// How many files are read at once, and how many bytes of pixels they may hold together.
   static constexpr size_t kReaders = 3;
+  static constexpr size_t kReadingBytes = 8 << 20;
 
   /// Throws when the window can have no renderer. The pages read ahead are taken up when they are first drawn.
   Renderer(SDL_Window& window, bool vsync, PageReads ahead = {});
@@ -55,17 +59,19 @@ class Renderer {
     Owned<SDL_Texture> texture;  ///< Null after a failure, so that it is reported once.
     size_t bytes = 0;
     int64_t lastDrawn = 0;
-    int reduction = 1;  ///< How many pixels of the file's go into one of the texture's, each way.
+    bool small = false;  ///< Read from the copy at one pixel per stage unit.
   };
 
   /// Onto a target of `size` pixels.
   void Draw(const engine::DrawList& list, engine::Vec2 size);
-  /// Reads at once all the files that the list needs and the card lacks, each on a thread of its own.
+  /// Reads at once all the files that the list needs and the card lacks, a few side by side, after making room for
+  /// them.
   void Prepare(const engine::DrawList& list);
   bool IsUploaded(const engine::Texture& source) const;
   void Upload(const engine::Texture& source, Owned<SDL_Surface> surface);
   SDL_Texture* TextureFor(const engine::Texture& source);
-  void Trim();
+  /// Drops dead and idle textures, and old ones until `incoming` more bytes fit the budget.
+  void Trim(size_t incoming);
 
   Owned<SDL_Renderer> renderer;
   PageReads ahead;
@@ -78,9 +84,9 @@ class Renderer {
 /// What renderers read of SDL's hints; they are set before any other thread of SDL's may read hints.
 void SetRendererHints();
 
-/// How many pixels of a texture's file go into one of what is uploaded, each way, for a target that shows
-/// `pixelsPerStageUnit`: 2 where the file has at least twice the detail that the target can show, else 1.
-int ReductionFor(const engine::Texture& source, float pixelsPerStageUnit);
+/// Whether a texture is read from its copy at one pixel per stage unit, for a target that shows
+/// `pixelsPerStageUnit`: where one was baked and it has all the detail that the target can show.
+bool ReadsSmallCopy(const engine::Texture& source, float pixelsPerStageUnit);
 /// A texture's pixels as they are uploaded for such a target. Safe on any thread for a baked page, which needs none
 /// of the image libraries that are loaded on first use.
 Owned<SDL_Surface> ReadTexture(const engine::Texture& source, float pixelsPerStageUnit);

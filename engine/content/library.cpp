@@ -30,7 +30,9 @@ std::vector<std::unique_ptr<Sprite>> ReadAtlas(const std::string& sheet) {
     if (kind == "page") {
       Texture& page = *pages.emplace_back(std::make_shared<Texture>());
       page.file = folder / name;
+      std::string small;
       record >> page.size.x >> page.size.y;
+      if (record >> small >> page.smallSize.x >> page.smallSize.y) page.smallFile = folder / small;
     } else if (kind == "sprite") {
       auto sprite = std::make_unique<Sprite>();
       size_t page = 0;

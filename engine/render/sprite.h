@@ -20,6 +20,9 @@ struct Pixels {
 /// What the host uploads when it is first drawn: a baked file, or pixels that were made at run time.
 struct Texture : Referent {
   std::string file;
+  /// The same page at one pixel per stage unit, where one was baked, and its size.
+  std::string smallFile;
+  Vec2 smallSize;
   Pixels pixels;
   Vec2 size;  ///< In pixels.
   /// Pixels per stage unit, in the least detailed of its sprites; 0 when not known. A host may draw from a smaller

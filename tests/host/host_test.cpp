@@ -96,8 +96,10 @@ TEST_F(HostTest, PagesReadAheadAreDrawnOnlyWhereTheyStillFit) {
     IMG_SavePNG(SurfaceOver({2, 1, rgba}).get(), data.Path(name).c_str());
     return data.Path(name);
   };
-  // At half size its two pixels would make one purple one.
+  // Its small copy is one purple pixel, which a screen of half the size reads.
   const std::string stripes = page("stripes.png", red, blue), plain = page("green.png", green, green);
+  Bytes purple{128, 0, 128, 255};
+  IMG_SavePNG(SurfaceOver({1, 1, purple}).get(), data.Path("purple.png").c_str());
   const engine::Vec2 size = engine::kStageSize;
   const auto corner = [](float x, float y, float u) { return engine::Vertex{x, y, 255, 255, 255, 255, u, 0}; };
 
@@ -108,13 +110,16 @@ TEST_F(HostTest, PagesReadAheadAreDrawnOnlyWhereTheyStillFit) {
     Bytes left, right;
   } cases[] = {
       {"read for this screen", size, false, red, blue},
-      {"read at half size for a smaller screen", size / 2.F, false, red, blue},
+      {"read from the small copy for a smaller screen", size / 2.F, false, red, blue},
       {"read for a texture that another has replaced", size, true, green, green},
   };
   for (const auto& c : cases) {
     std::optional<engine::Texture> texture;  // Each one lives at the same address.
     texture.emplace().file = stripes;
-    texture->density = 1;
+    texture->size = {2, 1};
+    texture->smallFile = data.Path("purple.png");
+    texture->smallSize = {1, 1};
+    texture->density = 1.4F;
     const engine::DrawList list{
         Color::Hex(0x000000),
         {corner(0, 0, 0), corner(size.x, 0, 1), corner(0, size.y, 0), corner(size.x, size.y, 1)},
@@ -129,30 +134,32 @@ TEST_F(HostTest, PagesReadAheadAreDrawnOnlyWhereTheyStillFit) {
   }
 }
 
-TEST_F(HostTest, ReadsDetailedPagesAtHalfSizeForSmallScreensWithoutDarkFringes) {
-  // A red pixel among transparent green ones, then four transparent ones whose colour the edges filter from.
-  const Bytes clear{10, 20, 30, 0}, green{0, 255, 0, 0};
-  engine::Pixels page{4, 2, {}};
-  for (const Bytes& pixel : {Bytes{255, 0, 0, 255}, green, clear, clear, green, green, clear, clear}) {
-    page.rgba.insert(page.rgba.end(), pixel.begin(), pixel.end());
-  }
-  ASSERT_EQ(IMG_SavePNG(SurfaceOver(page).get(), data.Path("page.png").c_str()), 0);
+TEST_F(HostTest, ReadsTheSmallCopyOfAPageOnlyWhereTheScreenShowsNoMoreDetail) {
+  const auto save = [&](const std::string& name, int width) {
+    engine::Pixels pixels{width, 2, Bytes(size_t{8} * width, 255)};
+    EXPECT_EQ(IMG_SavePNG(SurfaceOver(pixels).get(), data.Path(name).c_str()), 0);
+    return data.Path(name);
+  };
   engine::Texture texture;
-  texture.file = data.Path("page.png");
+  texture.file = save("page.png", 4);
+  texture.size = {4, 2};
+  const std::string small = save("small.png", 2);
 
   struct Case {
     float density, pixelsPerStageUnit;
+    bool baked;
     int width;
   };
-  for (const Case& c : {Case{2, 1, 2}, Case{2, 1.5F, 4}, Case{1, 1, 4}, Case{0, 0.5F, 4}}) {
+  // A copy at half the size of a page of two pixels per stage unit shows one per unit.
+  for (const Case& c : {Case{2, 1, true, 2}, Case{2, 0.5F, true, 2}, Case{1.99F, 1, true, 2}, Case{2, 1.5F, true, 4},
+                        Case{1, 1, true, 4}, Case{0, 0.5F, true, 4}, Case{2, 1, false, 4}}) {
     texture.density = c.density;
-    const Owned<SDL_Surface> read(
-        SDL_ConvertSurfaceFormat(ReadTexture(texture, c.pixelsPerStageUnit).get(), SDL_PIXELFORMAT_RGBA32, 0));
-    ASSERT_EQ(read->w, c.width) << c.density << " at " << c.pixelsPerStageUnit;
-    if (c.width != 2) continue;
-    const auto* pixels = static_cast<const uint8_t*>(read->pixels);
-    EXPECT_EQ(Bytes(pixels, pixels + 4), (Bytes{255, 0, 0, 64}));
-    EXPECT_EQ(Bytes(pixels + 4, pixels + 8), clear);
+    texture.smallFile = c.baked ? small : "";
+    texture.smallSize = c.baked ? engine::Vec2{2, 1} : engine::Vec2{};
+    const Owned<SDL_Surface> read = ReadTexture(texture, c.pixelsPerStageUnit);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->w, c.width) << c.density << " at " << c.pixelsPerStageUnit << (c.baked ? "" : " with no copy");
+    EXPECT_EQ(ReadsSmallCopy(texture, c.pixelsPerStageUnit), c.width == 2);
   }
 }
 

@@ -55,7 +55,15 @@ class BakerTest : public testing::Test {
     for (std::string line, kind, name; std::getline(lines, line);) {
       std::istringstream words(line);
       words >> kind >> name;
-      if (kind == "page") pages.push_back(Decode(ReadFile(folder / name)));
+      if (kind == "page") {
+        pages.push_back(Decode(ReadFile(folder / name)));
+        int width = 0, height = 0;
+        if (std::string small; words >> width >> height >> small) {
+          const Image& copy = smalls[static_cast<int>(pages.size()) - 1] = Decode(ReadFile(folder / small));
+          words >> width >> height;
+          EXPECT_EQ(copy.Bounds(), (Box{0, 0, width, height})) << small;
+        }
+      }
       if (kind != "sprite" && kind != "glyph") continue;
       Entry& entry = entries[name] = {};
       words >> entry.page >> entry.box.x >> entry.box.y >> entry.box.width >> entry.box.height;
@@ -70,6 +78,7 @@ class BakerTest : public testing::Test {
 
   const fs::path folder = fs::temp_directory_path() / ("simmora-baker-" + std::to_string(getpid()));
   std::vector<Image> pages;
+  std::map<int, Image> smalls;  ///< By page.
   std::map<std::string, Entry> entries;
 };
 
@@ -91,6 +100,29 @@ TEST(QoiTest, SurvivesTheGamesDecoder) {
   EXPECT_EQ(std::memcmp(&decoded.At(0, 0), &image.At(0, 0), 200 * 60 * sizeof(Pixel)), 0);
 }
 
+TEST(ReducedTest, AveragesByAlphaAndKeepsTheColourOfClearPixels) {
+  // A red pixel among clear green ones, then four clear ones whose colour the edges filter from, then an odd column.
+  constexpr Pixel kClear{10, 20, 30, 0}, kGreen{0, 255, 0, 0};
+  Image image(5, 2);
+  const Pixel rows[2][5] = {{kRed, kGreen, kClear, kClear, kBlue}, {kGreen, kGreen, kClear, kClear, kClear}};
+  for (int y = 0; y < 2; ++y) {
+    for (int x = 0; x < 5; ++x) image.At(x, y) = rows[y][x];
+  }
+  const Image half = image.Reduced(2);
+  ASSERT_EQ(half.Bounds(), (Box{0, 0, 3, 1}));
+  EXPECT_EQ(half.At(0, 0), (Pixel{255, 0, 0, 64}));
+  EXPECT_EQ(half.At(1, 0), kClear);
+  EXPECT_EQ(half.At(2, 0), (Pixel{0, 0, 255, 128}));
+
+  // By a factor of 1.5, the middle pixel of three takes half of the second and third.
+  Image line(3, 1);
+  line.At(0, 0) = kRed, line.At(1, 0) = kBlue, line.At(2, 0) = {0, 0, 255, 0};
+  const Image reduced = line.Reduced(1.5);
+  ASSERT_EQ(reduced.Bounds(), (Box{0, 0, 2, 1}));
+  EXPECT_EQ(reduced.At(0, 0), (Pixel{170, 0, 85, 255}));
+  EXPECT_EQ(reduced.At(1, 0), (Pixel{0, 0, 255, 85}));
+}
+
 TEST_F(BakerTest, TrimsWithoutFringesOrSeamsAndWarnsOfCutArt) {
   const auto warnings = Bake(R"(<symbol id="dot" viewBox="-50 -20 100 40"><path d="M0 0h10v5H0z" fill="red"/></symbol>
     <symbol id="panel" viewBox="0 0 20 20" data-border="1 2 3 4"><circle cx="9" cy="9" r="2"/></symbol>
@@ -106,15 +138,38 @@ TEST_F(BakerTest, TrimsWithoutFringesOrSeamsAndWarnsOfCutArt) {
   EXPECT_TRUE(warnings[0].ends_with("test.svg:5: warning: 'cut' is cut off by its viewBox (right)")) << warnings[0];
 }
 
-TEST_F(BakerTest, OverflowsOntoFurtherPagesAndKeepsLoneSpritesApart) {
+TEST_F(BakerTest, OverflowsOntoFurtherPagesAndKeepsLoneSpritesAndEachDetailApart) {
   Bake(R"(<symbol id="lone" viewBox="0 0 8 8" data-alone="true" data-scale="1"><path d="M0 0h8v8H0z"/></symbol>
     <symbol id="a" viewBox="0 0 520 520"><path d="M0 0h520v520H0z" fill="red"/></symbol>
-    <symbol id="b" viewBox="0 0 520 520"><path d="M0 0h520v520H0z" fill="blue"/></symbol>)");
+    <symbol id="coarse" viewBox="0 0 10 10" data-scale="1.5"><path d="M0 0h10v10H0z"/></symbol>
+    <symbol id="b" viewBox="0 0 520 520"><path d="M0 0h520v520H0z" fill="blue"/></symbol>
+    <symbol id="fine" viewBox="0 0 10 10"><path d="M0 0h10v10H0z"/></symbol>)");
 
-  ASSERT_EQ(pages.size(), 3u);
+  ASSERT_EQ(pages.size(), 4u);
   EXPECT_EQ(PixelOf("a", 1039, 1039), kRed);
   EXPECT_EQ(PixelOf("b", 1039, 1039), kBlue);
   EXPECT_EQ(pages[entries["lone"].page].Width(), 12);
+  // The small fine sprite fits beside a large one, and the coarse one is alone on a page of its detail.
+  EXPECT_TRUE(entries["fine"].page == entries["a"].page || entries["fine"].page == entries["b"].page);
+  EXPECT_EQ(pages[entries["coarse"].page].Width(), 21);
+}
+
+TEST_F(BakerTest, GivesEachDetailedPageASmallCopyThatDividesItExactly) {
+  Bake(R"(<symbol id="odd" viewBox="0 0 7 5" data-bleed="true"><path d="M0 0h7v5H0z"/></symbol>
+    <symbol id="coarse" viewBox="0 0 7 5" data-scale="1.5" data-bleed="true"><path d="M0 0h7v5H0z"/></symbol>
+    <symbol id="plain" viewBox="0 0 7 5" data-scale="1" data-bleed="true"><path d="M0 0h7v5H0z"/></symbol>)");
+
+  ASSERT_EQ(pages.size(), 3u);
+  ASSERT_EQ(smalls.size(), 2u);
+  // 14 x 10 and 2 of padding each way, at two pixels per unit; 11 x 8 and padding, rounded up to thirds, at 1.5.
+  EXPECT_EQ(pages[entries["odd"].page].Bounds(), (Box{0, 0, 18, 14}));
+  EXPECT_EQ(pages[entries["coarse"].page].Bounds(), (Box{0, 0, 15, 12}));
+  EXPECT_EQ(pages[entries["plain"].page].Bounds(), (Box{0, 0, 11, 9}));
+  const Image expected = pages[entries["odd"].page].Reduced(2);
+  const Image& small = smalls.at(entries["odd"].page);
+  ASSERT_EQ(small.Bounds(), (Box{0, 0, 9, 7}));
+  EXPECT_EQ(std::memcmp(&small.At(0, 0), &expected.At(0, 0), 9 * 7 * sizeof(Pixel)), 0);
+  EXPECT_EQ(smalls.at(entries["coarse"].page).Bounds(), (Box{0, 0, 10, 8}));
 }
 
 TEST_F(BakerTest, OwnIdsWinWithoutBreakingSharedParts) {

@@ -22,6 +22,7 @@ constexpr int kFaintAlpha = 24;  ///< Cutting off anything fainter does not show
 /// What a symbol's attributes ask for.
 struct Layout {
   double x = 0, y = 0, width = 0, height = 0;  ///< The viewBox.
+  double scale = 0;                            ///< Pixels per stage unit.
   Box pixels;                                  ///< The viewBox within the rendered picture.
   std::array<double, 4> border{};
   bool sliced = false, alone = false, bleeds = false;
@@ -56,6 +57,7 @@ Layout ReadLayout(const SvgFile& file, pugi::xml_node symbol) {
           .y = y,
           .width = width,
           .height = height,
+          .scale = scale,
           .pixels = {kMargin, kMargin, toPixels(width), toPixels(height)},
           .border = Numbers<4>(file, symbol, "data-border", "0 0 0 0"),
           .sliced = !symbol.attribute("data-border").empty(),
@@ -150,13 +152,13 @@ std::vector<std::string> BakeSheet(const std::filesystem::path& path, const std:
     const Box kept = layout.sliced ? picture.Bounds() : Intersection(Grown(ink, 1), picture.Bounds());
     const double unitX = layout.UnitsPerPixelX(), unitY = layout.UnitsPerPixelY();
     names.push_back(sprite.name);
-    cells.push_back({picture.Cropped(kept), layout.alone});
+    cells.push_back({picture.Cropped(kept), layout.alone, layout.scale});
     measures.push_back(fmt::format("{:g} {:g} {:g} {:g} {:g} {:g} {:g} {}", layout.width, layout.height, kept.x * unitX,
                                    kept.y * unitY, kept.width * unitX, kept.height * unitY,
                                    fmt::join(layout.border, " "), file.LineOf(sprite.symbol)));
   }
 
-  const std::vector<Image> pages = Pack(cells);
+  const std::vector<Page> pages = Pack(cells);
   std::string records;
   for (std::size_t i = 0; i < cells.size(); ++i) {
     records += fmt::format("sprite {} {} {}\n", names[i], cells[i].Place(), measures[i]);

@@ -99,7 +99,7 @@ void BakeFont(const std::filesystem::path& path, const std::filesystem::path& in
   addSize(kNormalSize, Characters(true));
   if (large) addSize(kLargeSize, Characters(false));
 
-  const std::vector<Image> pages = Pack(cells);
+  const std::vector<Page> pages = Pack(cells);
   std::string text;
   for (std::size_t i = 0; i < cells.size(); ++i) {
     text += fmt::format("{} {} {}\n", records[i].before, cells[i].Place(), records[i].after);

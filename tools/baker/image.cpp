@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <utility>
 
 namespace baker {
 
@@ -66,6 +68,47 @@ void Image::PasteExtruded(const Image& source, int x, int y, int padding) {
       At(x + u, y + v) = source.At(std::clamp(u, 0, source.width - 1), std::clamp(v, 0, source.height - 1));
     }
   }
+}
+
+Image Image::Reduced(double factor) const {
+  Image reduced(static_cast<int>(std::ceil(width / factor - 1e-9)),
+                static_cast<int>(std::ceil(height / factor - 1e-9)));
+  // The share of each source pixel, along one axis, that falls into the target pixel `at`.
+  const auto shares = [factor](int at, int size) {
+    std::vector<std::pair<int, double>> result;
+    const double from = at * factor, to = std::min((at + 1) * factor, static_cast<double>(size));
+    for (int i = static_cast<int>(std::floor(from + 1e-9)); i < to - 1e-9; ++i) {
+      result.emplace_back(i, std::min(to, i + 1.0) - std::max(from, static_cast<double>(i)));
+    }
+    return result;
+  };
+  for (int y = 0; y < reduced.height; ++y) {
+    const auto rows = shares(y, height);
+    for (int x = 0; x < reduced.width; ++x) {
+      const auto columns = shares(x, width);
+      double area = 0, alpha = 0;
+      std::array<double, 3> weighted{}, plain{};
+      for (const auto& [v, rowShare] : rows) {
+        for (const auto& [u, columnShare] : columns) {
+          const Pixel& p = At(u, v);
+          const double share = rowShare * columnShare;
+          const std::array<double, 3> colour{double(p.r), double(p.g), double(p.b)};
+          area += share;
+          alpha += share * p.a;
+          for (std::size_t c = 0; c < colour.size(); ++c) {
+            weighted[c] += share * p.a * colour[c];
+            plain[c] += share * colour[c];
+          }
+        }
+      }
+      const auto byte = [](double value) {
+        return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0, 255.0)));
+      };
+      const auto mean = [&](std::size_t c) { return byte(alpha > 0 ? weighted[c] / alpha : plain[c] / area); };
+      reduced.At(x, y) = {mean(0), mean(1), mean(2), byte(alpha / area)};
+    }
+  }
+  return reduced;
 }
 
 std::string Image::EncodeQoi() const {

@@ -44,6 +44,11 @@ class Image {
   /// Copies `source` to (x, y) and repeats its edge `padding` times around it, so that filtering finds no seam.
   void PasteExtruded(const Image& source, int x, int y, int padding);
 
+  /// The picture at 1 / `factor` of its size each way. Each pixel averages those that it covers, weighted by their
+  /// alpha so that clear ones leave no dark fringe; where all are clear their colours are kept as they are, for
+  /// filtering at the edges. A last row or column that it covers only in part counts for what it covers.
+  Image Reduced(double factor) const;
+
   /// The picture as a QOI file.
   std::string EncodeQoi() const;
 

@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <span>
 #include <stdexcept>
 
@@ -14,58 +16,81 @@
 namespace baker {
 namespace {
 
+/// The least number of pixels that, at `detail` pixels per stage unit, makes whole pixels at one per unit.
+int Step(double detail) {
+  if (detail <= 1) return 1;
+  for (int units = 1; units <= 16; ++units) {
+    const double pixels = detail * units;
+    if (std::abs(pixels - std::round(pixels)) < 1e-6) return static_cast<int>(std::round(pixels));
+  }
+  throw std::runtime_error(fmt::format("error: a data-scale of {} makes no whole pixels at one per unit", detail));
+}
+
 /// Draws the cells of `placed` onto a new page.
-void AddPage(std::span<const stbrp_rect> placed, std::vector<Cell>& cells, std::vector<Image>& pages) {
+void AddPage(std::span<const stbrp_rect> placed, double detail, std::vector<Cell>& cells, std::vector<Page>& pages) {
   int width = 0, height = 0;
   for (const stbrp_rect& rect : placed) {
     width = std::max(width, rect.x + rect.w);
     height = std::max(height, rect.y + rect.h);
   }
-  Image page(width, height);
+  const int step = Step(detail);
+  const auto whole = [step](int size) { return (size + step - 1) / step * step; };
+  Page& page = pages.emplace_back(Page{Image(whole(width), whole(height)), detail});
   for (const stbrp_rect& rect : placed) {
     Cell& cell = cells[rect.id];
-    cell.page = static_cast<int>(pages.size());
+    cell.page = static_cast<int>(pages.size()) - 1;
     cell.x = rect.x + kPadding;
     cell.y = rect.y + kPadding;
     cell.image.BleedColour();
-    page.PasteExtruded(cell.image, cell.x, cell.y, kPadding);
+    page.image.PasteExtruded(cell.image, cell.x, cell.y, kPadding);
   }
-  pages.push_back(std::move(page));
 }
 
 }  // namespace
 
 std::string Cell::Place() const { return fmt::format("{} {} {} {} {}", page, x, y, image.Width(), image.Height()); }
 
-std::vector<Image> Pack(std::vector<Cell>& cells) {
-  std::vector<stbrp_rect> waiting, alone;
+std::vector<Page> Pack(std::vector<Cell>& cells) {
+  std::map<double, std::vector<stbrp_rect>> waitingByDetail;
+  std::vector<stbrp_rect> alone;
   for (int i = 0; i < std::ssize(cells); ++i) {
     if (cells[i].image.Bounds().Empty()) continue;
     const Box padded = Grown(cells[i].image.Bounds(), kPadding);
-    (cells[i].alone ? alone : waiting).push_back({i, padded.width, padded.height, 0, 0, 0});
+    (cells[i].alone ? alone : waitingByDetail[cells[i].detail]).push_back({i, padded.width, padded.height, 0, 0, 0});
   }
 
-  std::vector<Image> pages;
+  std::vector<Page> pages;
   std::vector<stbrp_node> nodes(kPageSize);
-  while (!waiting.empty()) {
-    stbrp_context context;
-    stbrp_init_target(&context, kPageSize, kPageSize, nodes.data(), kPageSize);
-    stbrp_pack_rects(&context, waiting.data(), static_cast<int>(waiting.size()));
-    const auto rest = std::stable_partition(waiting.begin(), waiting.end(), [](auto& r) { return r.was_packed; });
-    if (rest == waiting.begin()) throw std::runtime_error("error: a picture is larger than a page");
-    AddPage({waiting.begin(), rest}, cells, pages);
-    waiting.erase(waiting.begin(), rest);
+  for (auto& [detail, waiting] : waitingByDetail) {
+    const int side = kPageSize / Step(detail) * Step(detail);
+    while (!waiting.empty()) {
+      stbrp_context context;
+      stbrp_init_target(&context, side, side, nodes.data(), kPageSize);
+      stbrp_pack_rects(&context, waiting.data(), static_cast<int>(waiting.size()));
+      const auto rest = std::stable_partition(waiting.begin(), waiting.end(), [](auto& r) { return r.was_packed; });
+      if (rest == waiting.begin()) throw std::runtime_error("error: a picture is larger than a page");
+      AddPage({waiting.begin(), rest}, detail, cells, pages);
+      waiting.erase(waiting.begin(), rest);
+    }
   }
-  for (const stbrp_rect& rect : alone) AddPage({&rect, 1}, cells, pages);
+  for (const stbrp_rect& rect : alone) AddPage({&rect, 1}, cells[rect.id].detail, cells, pages);
   return pages;
 }
 
-void WriteIndex(const std::filesystem::path& index, const std::vector<Image>& pages, const std::string& records) {
+void WriteIndex(const std::filesystem::path& index, const std::vector<Page>& pages, const std::string& records) {
   std::string text;
   for (std::size_t i = 0; i < pages.size(); ++i) {
+    const Image& page = pages[i].image;
     const std::string file = fmt::format("{}.{}.qoi", index.filename().string(), i);
-    WriteFile(index.parent_path() / file, pages[i].EncodeQoi());
-    text += fmt::format("page {} {} {}\n", file, pages[i].Width(), pages[i].Height());
+    WriteFile(index.parent_path() / file, page.EncodeQoi());
+    text += fmt::format("page {} {} {}", file, page.Width(), page.Height());
+    if (pages[i].detail > 1) {
+      const std::string copy = fmt::format("{}.{}.small.qoi", index.filename().string(), i);
+      const Image reduced = page.Reduced(pages[i].detail);
+      WriteFile(index.parent_path() / copy, reduced.EncodeQoi());
+      text += fmt::format(" {} {} {}", copy, reduced.Width(), reduced.Height());
+    }
+    text += "\n";
   }
   WriteFile(index, text + records);
 }

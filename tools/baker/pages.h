@@ -17,16 +17,27 @@ inline constexpr int kLargestPicture = kPageSize - 2 * kPadding;
 struct Cell {
   Image image;
   bool alone = false;  ///< Gets a page of its own.
+  /// Pixels per stage unit. Only cells of one detail share a page, so that a screen that needs less of it can read all
+  /// of a page reduced.
+  double detail = 0;
   int page = 0, x = 0, y = 0;
 
   /// "<page> <x> <y> <w> <h>", as the indexes give it.
   std::string Place() const;
 };
 
-/// Places every cell that has pixels, and returns the pages, each cropped to what it uses.
-std::vector<Image> Pack(std::vector<Cell>& cells);
+struct Page {
+  Image image;
+  double detail = 0;  ///< Of all its cells.
+};
 
-/// Writes the pages beside `index`, then `index` itself: their `page` records followed by `records`.
-void WriteIndex(const std::filesystem::path& index, const std::vector<Image>& pages, const std::string& records);
+/// Places every cell that has pixels, and returns the pages, each cropped to what it uses. A page of more than one
+/// pixel per stage unit is rounded up to a size that its reduction to one pixel per unit divides exactly.
+std::vector<Page> Pack(std::vector<Cell>& cells);
+
+/// Writes the pages beside `index`, then `index` itself: their `page` records followed by `records`. A page of more
+/// than one pixel per stage unit also gets a copy at one pixel per unit, for screens that show no more, named with its
+/// size at the end of its record.
+void WriteIndex(const std::filesystem::path& index, const std::vector<Page>& pages, const std::string& records);
 
 }  // namespace baker
