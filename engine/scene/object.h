@@ -168,7 +168,10 @@ class alignas(64) Object final : public Referent {
    private:
     friend class Object;
     const Object* parent = nullptr;
-    Affine toWorld;
+    bool invertible = false;
+    /// The parent's pivot in the world, and how world offsets from it map into the parent's space.
+    Vec2 origin;
+    Vec2 fromX, fromY;
     float z = 0, depthScale = 1;
   };
   /// The same as SetPosition(world).

@@ -32,13 +32,19 @@ void Object::SetPosition(Vec3 world, ParentMemo& memo) {
   // memo keeps, unless that is this object's parent, which it does not change.
   if (memo.parent != parent) {
     memo.parent = parent;
-    memo.toWorld = parent->LocalToWorld();
+    const Affine toWorld = parent->LocalToWorld();
+    memo.invertible = toWorld.IsInvertible();
+    const float inverse = memo.invertible ? 1 / toWorld.Determinant() : 0;
+    memo.origin = toWorld.origin;
+    memo.fromX = Vec2{toWorld.yAxis.y, -toWorld.xAxis.y} * inverse;
+    memo.fromY = Vec2{-toWorld.yAxis.x, toWorld.xAxis.x} * inverse;
     memo.z = parent->Position().z;
     memo.depthScale = parent->WorldScale().z;
   }
-  if (!memo.toWorld.IsInvertible()) return;
+  if (!memo.invertible) return;
   const float z = std::abs(memo.depthScale) > 1e-9F ? (world.z - memo.z) / memo.depthScale : localZ;
-  SetLocalPosition({memo.toWorld.Unapply(world), z});
+  const Vec2 offset = Vec2(world) - memo.origin;
+  SetLocalPosition({memo.fromX * offset.x + memo.fromY * offset.y, z});
 }
 
 void Object::SetLocalPosition(Vec3 position) {
