@@ -87,7 +87,12 @@ struct alignas(64) RunningTween : Referent {
 
     const bool done = !(seconds > 0) || (loop == Loop::None && Time::Reached(elapsed, seconds));
     const Vec3 value = done ? to : Lerp(from, to, Share());
-    if (property->set) property->set(*object, value, pass.memo);
+    // World moves, by far the most common, are set without a call through the property.
+    if (property == &kPosition) {
+      object->SetPosition(value, pass.memo);
+    } else if (property->set) {
+      property->set(*object, value, pass.memo);
+    }
     if (onUpdate) {
       pass.memo.Forget();
       Guarded([&] { onUpdate(value.x); });
@@ -101,7 +106,7 @@ struct alignas(64) RunningTween : Referent {
   }
 
   float Share() const {
-    const double laps = elapsed / seconds;
+    const double laps = elapsed * lapsPerSecond;
     // Whole laps as an integer, which is quicker than floor and fmod; beyond 2^53 laps a double holds no fraction.
     const bool countable = laps < 0x1p53;
     const int64_t whole = countable ? static_cast<int64_t>(laps) : 0;
@@ -113,6 +118,7 @@ struct alignas(64) RunningTween : Referent {
   ObjectRef object;
   const Property* property = nullptr;
   double elapsed = 0;
+  double lapsPerSecond = 0;  ///< A product is much quicker than a quotient.
   float seconds = 0, delay = 0;
   Vec3 from, to;
   int64_t born = Time::Frame();
@@ -138,6 +144,7 @@ RunningTween* Begin(const ObjectRef& object, const Property& property, Vec3 to, 
   tween->to = to;
   tween->turn = turn;
   tween->seconds = seconds;
+  tween->lapsPerSecond = seconds > 0 ? 1.0 / seconds : 0;
   tween->TakeStart();
   for (const auto& other : Tweens()) {
     if (property.kind != Kind::Value && other->property->kind == property.kind && other->RunsOn(object)) other->End();

@@ -4,6 +4,7 @@
 // World units are stage units / 72. Drawing and hit tests ignore z.
 #pragma once
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -174,11 +175,23 @@ class alignas(64) Object final : public Referent {
     Vec2 fromX, fromY;
     float z = 0, depthScale = 1;
   };
-  /// The same as SetPosition(world).
-  void SetPosition(Vec3 world, ParentMemo& memo);
+  /// The same as SetPosition(world); in the header, as thousands of moves a frame go through it.
+  void SetPosition(Vec3 world, ParentMemo& memo) {
+    if (!parent || memo.parent != parent) return SetPositionAfresh(world, memo);
+    // The memo stays true after the move: what it changes, this object and what lies inside it, is never the parent
+    // that the memo keeps, unless that is this object's parent, which it does not change.
+    if (!memo.invertible) return;
+    const float z = std::abs(memo.depthScale) > 1e-9F ? (world.z - memo.z) / memo.depthScale : localZ;
+    const Vec2 offset = Vec2(world) - memo.origin;
+    SetLocalPosition({memo.fromX * offset.x + memo.fromY * offset.y, z});
+  }
   /// Of the pivot, from the parent's pivot.
   Vec3 LocalPosition() const { return {local.origin, localZ}; }
-  void SetLocalPosition(Vec3 position);
+  void SetLocalPosition(Vec3 position) {
+    local.origin = position;
+    localZ = position.z;
+    anchoredPosition = local.origin - AnchorPoint();
+  }
 
   Vec3 LocalScale() const { return localScale; }
   void SetLocalScale(Vec3 scale);
@@ -255,7 +268,12 @@ class alignas(64) Object final : public Referent {
   Object& Adopt(std::unique_ptr<Object> child);
   std::unique_ptr<Object> Detach();
 
-  Vec2 AnchorPoint() const;
+  Vec2 AnchorPoint() const {
+    if (!parent) return {};
+    return parent->size * (anchorMin + (anchorMax - anchorMin) * pivot - parent->pivot);
+  }
+  /// SetPosition with a memo of another parent, or none.
+  void SetPositionAfresh(Vec3 world, ParentMemo& memo);
   void UpdateRect();
   void UpdateAxes();
   Vec3 WorldScale() const;

@@ -23,34 +23,21 @@ void Object::SetPosition(Vec3 world) {
   SetPosition(world, memo);
 }
 
-void Object::SetPosition(Vec3 world, ParentMemo& memo) {
+void Object::SetPositionAfresh(Vec3 world, ParentMemo& memo) {
   if (!parent) {
     memo.Forget();
     return SetLocalPosition(world);
   }
-  // The memo stays true: what this move changes, this object and what lies inside it, is never the parent that the
-  // memo keeps, unless that is this object's parent, which it does not change.
-  if (memo.parent != parent) {
-    memo.parent = parent;
-    const Affine toWorld = parent->LocalToWorld();
-    memo.invertible = toWorld.IsInvertible();
-    const float inverse = memo.invertible ? 1 / toWorld.Determinant() : 0;
-    memo.origin = toWorld.origin;
-    memo.fromX = Vec2{toWorld.yAxis.y, -toWorld.xAxis.y} * inverse;
-    memo.fromY = Vec2{-toWorld.yAxis.x, toWorld.xAxis.x} * inverse;
-    memo.z = parent->Position().z;
-    memo.depthScale = parent->WorldScale().z;
-  }
-  if (!memo.invertible) return;
-  const float z = std::abs(memo.depthScale) > 1e-9F ? (world.z - memo.z) / memo.depthScale : localZ;
-  const Vec2 offset = Vec2(world) - memo.origin;
-  SetLocalPosition({memo.fromX * offset.x + memo.fromY * offset.y, z});
-}
-
-void Object::SetLocalPosition(Vec3 position) {
-  local.origin = position;
-  localZ = position.z;
-  anchoredPosition = local.origin - AnchorPoint();
+  memo.parent = parent;
+  const Affine toWorld = parent->LocalToWorld();
+  memo.invertible = toWorld.IsInvertible();
+  const float inverse = memo.invertible ? 1 / toWorld.Determinant() : 0;
+  memo.origin = toWorld.origin;
+  memo.fromX = Vec2{toWorld.yAxis.y, -toWorld.xAxis.y} * inverse;
+  memo.fromY = Vec2{-toWorld.yAxis.x, toWorld.xAxis.x} * inverse;
+  memo.z = parent->Position().z;
+  memo.depthScale = parent->WorldScale().z;
+  SetPosition(world, memo);
 }
 
 void Object::SetLocalScale(Vec3 scale) {
@@ -74,11 +61,6 @@ void Object::UpdateAxes() {
   if (localRotation.x != 0) foreshortening.y = std::cos(Radians(localRotation.x));
   local.xAxis = right * foreshortening * localScale.x;
   local.yAxis = Vec2{-right.y, right.x} * foreshortening * localScale.y;
-}
-
-Vec2 Object::AnchorPoint() const {
-  if (!parent) return {};
-  return parent->size * (anchorMin + (anchorMax - anchorMin) * pivot - parent->pivot);
 }
 
 void Object::UpdateRect() {
