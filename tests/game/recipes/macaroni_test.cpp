@@ -3,43 +3,20 @@
 
 #include <gmock/gmock.h>
 
-#include "engine/ui/image.h"
-#include "game/kit/extension_methods.h"
-#include "tests/game/shell/shell_fixture.h"
+#include "tests/game/recipes/pasta_fixture.h"
 
 namespace {
 
-class MacaroniTest : public test::ShellTest {
+using ExtensionMethods::getAlpha;
+
+class MacaroniTest : public test::PastaTest {
  protected:
-  /// Each waits for pours to end and trays to spring in.
-  void Put(std::string_view name, Vec2 to) {
-    Drag(name, to);
-    Run(2);
-  }
-  void Choose(std::string_view name) {
-    Tap(name);
-    Run(2);
-  }
   /// One drag that goes to and fro about `place`, as a child stirs.
   void Stir(const std::string& tool, Vec2 place) {
     host->Press(At(tool));
     for (int i = 0; i < 400; ++i) host->MoveTo(place + Vec2{i % 2 ? 40.F : -40.F, i % 4 < 2 ? 10.F : -10.F});
     host->Release(place);
     Run(2);
-  }
-
-  /// The name of a layer's sprite, or nothing while it is transparent.
-  static std::string Layer(std::string_view name) {
-    const auto image = Find<engine::Image>(name);
-    return image->color.a > 0.9F && image->sprite ? image->sprite->name : "";
-  }
-  static std::vector<std::string> Toppings() {
-    std::vector<std::string> toppings;
-    for (const ObjectRef& topping : Find("Toppings")->Children()) {
-      const Vec3 place = topping->LocalPosition();
-      toppings.push_back(fmt::format("{} {:.0f} {:.0f}", ExtensionMethods::GetSprite(topping)->name, place.x, place.y));
-    }
-    return toppings;
   }
 };
 
@@ -56,11 +33,11 @@ TEST_F(MacaroniTest, TheServedDishIsTheChildsAndTheCardStartsItAfresh) {
 
   ASSERT_TRUE(Reaches("Macaroni4"));
   EXPECT_EQ(Layer("SauceLayer"), "macaroni/sauce-swiss");
-  EXPECT_LT(ExtensionMethods::getAlpha(Find("Coat")), 0.1F) << "the sauce is in the pan until it is poured";
+  EXPECT_LT(getAlpha(Find("Coat")), 0.1F) << "the sauce is in the pan until it is poured";
   Put("Colander", At("Area"));
   Put("Pan", At("Area"));
   Stir("Spoon", At("Coat"));
-  EXPECT_GT(ExtensionMethods::getAlpha(Find("Coat")), 0.95F);
+  EXPECT_GT(getAlpha(Find("Coat")), 0.95F);
   Choose("ParmesanItem");
   EXPECT_EQ(Layer("ToppingLayer"), "macaroni/parmesan");
   Tap("Next");
@@ -90,10 +67,7 @@ TEST_F(MacaroniTest, TheServedDishIsTheChildsAndTheCardStartsItAfresh) {
   EXPECT_EQ(Layer("ToppingLayer"), "macaroni/parmesan");
   EXPECT_EQ(Toppings(), made);
 
-  ASSERT_TRUE(WaitUntilShown("Menu"));
-  Tap("Menu");
-  ASSERT_TRUE(Reaches("Selection"));
-  for (int turns = 0; turns < 40 && At("macaroni").x > 400; ++turns) Choose("ForwardArrow");
+  ASSERT_TRUE(BackToTheCard("macaroni"));
   Tap("macaroni");
   ASSERT_TRUE(Reaches("Macaroni1"));
   Go("Macaroni7");
@@ -101,9 +75,7 @@ TEST_F(MacaroniTest, TheServedDishIsTheChildsAndTheCardStartsItAfresh) {
   EXPECT_EQ(Layer("SauceLayer"), "macaroni/sauce-cheddar");
   EXPECT_EQ(Layer("ToppingLayer"), "macaroni/crumbs");
   EXPECT_THAT(Toppings(), testing::IsEmpty());
-  ASSERT_TRUE(WaitUntilShown("Menu"));
-  Tap("Menu");
-  ASSERT_TRUE(Reaches("Selection"));
+  ASSERT_TRUE(BackToTheCard("macaroni"));
   EXPECT_TRUE(Shown("macaroni/Tick")) << "choosing the card marks the dish done";
 }
 
