@@ -2,40 +2,12 @@
 
 #include <gmock/gmock.h>
 
-#include "engine/ui/image.h"
 #include "game/kit/cues.h"
-#include "game/kit/extension_methods.h"
-#include "tests/game/shell/shell_fixture.h"
+#include "tests/game/recipes/pasta_fixture.h"
 
 namespace {
 
-class SpaghettiTest : public test::ShellTest {
- protected:
-  /// Each waits for pours to end and trays to spring in.
-  void Put(std::string_view name, Vec2 to) {
-    Drag(name, to);
-    Run(2);
-  }
-  void Choose(std::string_view name) {
-    Tap(name);
-    Run(2);
-  }
-
-  /// The name of a layer's sprite, or nothing while it is transparent.
-  static std::string Layer(std::string_view name) {
-    const auto image = Find<engine::Image>(name);
-    return image->color.a > 0.9F ? image->sprite->name : "";
-  }
-  /// Each topping's sprite and its place on the dish, from back to front.
-  static std::vector<std::string> Toppings() {
-    std::vector<std::string> toppings;
-    for (const ObjectRef& topping : Find("Toppings")->Children()) {
-      const Vec3 place = topping->LocalPosition();
-      toppings.push_back(fmt::format("{} {:.0f} {:.0f}", ExtensionMethods::GetSprite(topping)->name, place.x, place.y));
-    }
-    return toppings;
-  }
-};
+using SpaghettiTest = test::PastaTest;
 
 TEST_F(SpaghettiTest, ThePotAsksForOneThingAtATimeAndItsNextButtonStays) {
   Begin("Spaghetti4");
@@ -86,11 +58,8 @@ TEST_F(SpaghettiTest, TheServedDishIsTheChildsAndASecondGoStartsEmpty) {
   EXPECT_EQ(Layer("CheeseLayer"), "spaghetti/cheddar");
   EXPECT_EQ(Toppings(), made);
 
-  ASSERT_TRUE(WaitUntilShown("Menu"));
-  Tap("Menu");
-  ASSERT_TRUE(Reaches("Selection"));
+  ASSERT_TRUE(BackToTheCard("spaghetti"));
   EXPECT_TRUE(Shown("spaghetti/Tick"));
-  for (int turns = 0; turns < 30 && At("spaghetti").x > 400; ++turns) Choose("ForwardArrow");
   Tap("spaghetti");
   ASSERT_TRUE(Reaches("Spaghetti1"));
   Go("Spaghetti7");
