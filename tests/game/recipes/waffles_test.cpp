@@ -14,6 +14,7 @@ SpriteRef SpriteOf(const ObjectRef& object) { return ExtensionMethods::GetSprite
 TEST_F(WafflesTest, TheDecoratedWaffleIsServedAsItWasMadeAndTicksItsCardUntilItIsStartedAgain) {
   Begin("Waffles3");
   Run(0.5);
+  EXPECT_FLOAT_EQ(Find("ExitPanel")->LocalScale().x, 0.76F) << "the decorating scene shows a smaller exit panel";
   Tap("ChocolateItem");
   Tap("StrawberryItem");
   Tap("IceCreamItem");
@@ -34,6 +35,7 @@ TEST_F(WafflesTest, TheDecoratedWaffleIsServedAsItWasMadeAndTicksItsCardUntilItI
   ASSERT_TRUE(Reaches("Waffles4"));
   ASSERT_TRUE(WaitUntilShown("Menu"));
   EXPECT_TRUE(store.IsInitialized);
+  EXPECT_FLOAT_EQ(Find("ExitPanel")->LocalScale().x, 1);
   const auto syrup = Find<engine::Image>("Syrup");
   EXPECT_TRUE(syrup->sprite == Content::FindSprite("waffles/chocolate-syrup"));
   EXPECT_FLOAT_EQ(syrup->color.a, 1);
