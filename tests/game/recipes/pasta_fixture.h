@@ -26,8 +26,7 @@ class PastaTest : public ShellTest {
     if (!WaitUntilShown("Menu")) return false;
     Tap("Menu");
     if (!Reaches("Selection")) return false;
-    for (int turns = 0; turns < 40 && At(card).x > 400; ++turns) Choose("ForwardArrow");
-    return true;
+    return TurnToCard(card);
   }
 
   /// The name of a layer's sprite, or nothing while it is transparent.

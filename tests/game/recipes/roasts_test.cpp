@@ -24,13 +24,6 @@ class RoastsTest : public test::ShellTest {
     }
     return sprites;
   }
-  /// Turns the menu to the last cards, where the roasts are.
-  void TurnToTheEnd() {
-    for (int turn = 0; turn < 14 && Shown("ForwardArrow"); ++turn) {
-      Tap("ForwardArrow");
-      Run(1);
-    }
-  }
 };
 
 TEST_F(RoastsTest, TheHamKeepsItsClovesAndGarnishWhereTheChildPutThemAndItsCardTicks) {
@@ -66,7 +59,7 @@ TEST_F(RoastsTest, TheHamKeepsItsClovesAndGarnishWhereTheChildPutThemAndItsCardT
   EXPECT_TRUE(Shown("christmas-ham/Tick") && Shown("christmas-ham/Finished"));
 
   // A second go starts from a bare ham.
-  TurnToTheEnd();
+  ASSERT_TRUE(TurnToCard("christmas-ham"));
   Tap("christmas-ham");
   EXPECT_FALSE(ChristmasHamStorage::Get().IsInitialized);
   EXPECT_TRUE(ChristmasHamStorage::Get().Toppings.empty());
@@ -86,7 +79,7 @@ TEST_F(RoastsTest, TheTurkeyIsCarvedAndServedAndItsCardTicks) {
   ASSERT_TRUE(Reaches("Selection"));
   EXPECT_TRUE(Shown("turkey/Tick"));
 
-  TurnToTheEnd();
+  ASSERT_TRUE(TurnToCard("turkey"));
   Tap("turkey");
   EXPECT_FALSE(TurkeyStorage::Get().IsInitialized);
   ASSERT_TRUE(Reaches("Turkey1"));

@@ -47,10 +47,7 @@ TEST_F(WafflesTest, TheDecoratedWaffleIsServedAsItWasMadeAndTicksItsCardUntilItI
 
   Tap("Menu");
   ASSERT_TRUE(Reaches("Selection"));
-  for (int turn = 0; turn < 14 && At("waffles").x > 500; ++turn) {
-    Tap("ForwardArrow");
-    Run(1);
-  }
+  ASSERT_TRUE(TurnToCard("waffles"));
   EXPECT_TRUE(Shown("waffles/Tick") && Shown("waffles/Finished") && !Shown("waffles/Plain"));
 
   Tap("waffles");

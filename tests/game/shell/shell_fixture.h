@@ -1,6 +1,8 @@
 // The whole game, for tests that move between its scenes.
 #pragma once
 
+#include <cmath>
+
 #include "engine/storage/prefs.h"
 #include "platform/local/ads/local_ads.h"
 #include "sdk/ads/ad_manager.h"
@@ -29,6 +31,16 @@ class ShellTest : public GameTest {
     const bool reached = host->RunUntil([&] { return Scenes::Active().name == scene; }, 10);
     Run(1.2);
     return reached;
+  }
+  /// Turns the menu's shelf with its arrows until `card` stands in the middle third, as a child would.
+  bool TurnToCard(std::string_view card) {
+    for (int turn = 0; turn < 40; ++turn) {
+      const float x = At(card).x;
+      if (std::abs(x) <= 300) return true;
+      Tap(x > 0 ? "ForwardArrow" : "BackArrow");
+      Run(1);
+    }
+    return false;
   }
 };
 
