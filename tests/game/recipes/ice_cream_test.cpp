@@ -24,7 +24,7 @@ TEST_F(IceCreamTest, IsServedAsMadeAtHalfSizeAndTickedOnItsCard) {
   const Laid made = LaidIn("Decorations");
   ASSERT_EQ(made.size(), 2U);
   for (const auto& [sprite, height, x, y] : made) EXPECT_EQ(height, 75);  // Half the mould's 150.
-  EXPECT_NEAR(std::get<2>(made[1]), 50, 1);  // The wafer, where it was let go.
+  EXPECT_NEAR(std::get<2>(made[1]), 50, 1);                               // The wafer, where it was let go.
 
   Leave("Next", "IceCream4");
   EXPECT_TRUE(Shows("Sauce", "ice-cream/sauce-strawberry"));
