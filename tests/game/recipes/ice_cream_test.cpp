@@ -23,7 +23,7 @@ TEST_F(IceCreamTest, IsServedAsMadeAtHalfSizeAndTickedOnItsCard) {
   Decorate();
   const Laid made = LaidIn("Decorations");
   ASSERT_EQ(made.size(), 2U);
-  for (const auto& [sprite, height, x, y] : made) EXPECT_EQ(height, 75);  // Half the mould's 150.
+  for (const auto& [sprite, height, x, y] : made) EXPECT_EQ(height, 90);  // Half the mould's 180.
   EXPECT_NEAR(std::get<2>(made[1]), 50, 1);                               // The wafer, where it was let go.
 
   Leave("Next", "IceCream4");
@@ -33,7 +33,7 @@ TEST_F(IceCreamTest, IsServedAsMadeAtHalfSizeAndTickedOnItsCard) {
   Run(0.5);
   Touch("Heart");
   ASSERT_EQ(Find("Decorations")->ChildCount(), 3);
-  EXPECT_EQ(std::get<1>(LaidIn("Decorations")[2]), 75);
+  EXPECT_EQ(std::get<1>(LaidIn("Decorations")[2]), 90);
 
   Leave("Menu", "Selection");
   EXPECT_TRUE(Find("ice-cream/Tick")->IsActive());
