@@ -1,49 +1,13 @@
 // The cake and the Easter egg, from the child's choices to the table and round again.
 
-#include "engine/ui/image.h"
 #include "game/kit/cues.h"
-#include "tests/game/shell/shell_fixture.h"
+#include "tests/game/recipes/decorated_dish.h"
 
 namespace {
 
 using engine::Image;
 
-class DecoratedDishTest : public test::ShellTest {
- protected:
-  /// Where the object of that name stands that is shown now; several steps of a scene may each have one.
-  static Vec2 Live(std::string_view name) { return host::HeadlessHost::StagePosition(Object::Find(name)); }
-  void Touch(std::string_view name, double seconds = 0.6) {
-    host->Tap(Live(name));
-    Run(seconds);
-  }
-  void Leave(std::string_view button, std::string_view scene) {
-    ASSERT_TRUE(WaitUntilShown(button));
-    Touch(button, 0);
-    ASSERT_TRUE(Reaches(scene));
-  }
-  /// As a tap on its card does, wherever on the shelf that lies.
-  void Restart(std::string_view card, std::string_view scene) {
-    Find(card)->Send("Click");
-    ASSERT_TRUE(Reaches(scene));
-  }
-
-  static bool Shows(std::string_view name, const std::string& sprite) {
-    return Shown(name) && Find<Image>(name)->sprite == Content::FindSprite(sprite);
-  }
-
-  /// What lies in a container: each thing's picture, size and place on the dish.
-  using Laid = std::vector<std::tuple<SpriteRef, long, long, long>>;
-  static Laid LaidIn(std::string_view container) {
-    Laid laid;
-    for (const ObjectRef& thing : Find(container)->Children()) {
-      laid.emplace_back(thing->Get<Image>()->sprite, std::lround(thing->Size().y * thing->LocalScale().y),
-                        std::lround(thing->LocalPosition().x), std::lround(thing->LocalPosition().y));
-    }
-    return laid;
-  }
-};
-
-class CakeTest : public DecoratedDishTest {
+class CakeTest : public test::DecoratedDishTest {
  protected:
   void FillAndFrost() {
     Run(0.5);
@@ -98,7 +62,7 @@ TEST_F(CakeTest, LeftBeforeItIsDecoratedIsNotTicked) {
   EXPECT_FALSE(Find("cake/Tick")->IsActive());
 }
 
-class EasterEggTest : public DecoratedDishTest {
+class EasterEggTest : public test::DecoratedDishTest {
  protected:
   /// Taps a pot and then a part, three times.
   void Paint(const std::string& round, const std::array<const char*, 3>& pots) {
