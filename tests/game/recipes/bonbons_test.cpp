@@ -1,5 +1,6 @@
 // The child's choices for the bonbons, from the bar and the mould to the box, and the card that shows them.
 
+#include "engine/ui/image.h"
 #include "game/dish/stores.h"
 #include "tests/support/recipe_test.h"
 
@@ -29,6 +30,7 @@ TEST_F(BonbonsTest, AreServedAsChosenAndTheCardShowsThem) {
   EXPECT_TRUE(Shows("Tray/Heart/Pieces/B1", "heart-milk") && !Shown("Tray/Round"));
   Drag("Tray", "Shelf");
   Run(5);
+  EXPECT_GT(Find<engine::Image>("Frost")->color.a, 0.9F) << "the chocolate sets while frost covers the door";
   Tap("Handle");
   Run(1.5);
   Tap("TurnOut");
