@@ -1,24 +1,13 @@
 // The child's choices for the cupcakes, from scene to scene.
 
-#include "engine/ui/image.h"
 #include "game/dish/stores.h"
-#include "tests/support/game_test.h"
+#include "tests/support/recipe_test.h"
 
 namespace {
 
-class CupcakesTest : public test::GameTest {
+class CupcakesTest : public test::RecipeTest {
  protected:
-  void Enter(const std::string& scene) {
-    Scenes::Load(scene);
-    Run(1);
-  }
-  void Choose(std::string_view choice) {
-    Tap(choice);
-    Run(0.5);
-  }
-  static bool Shows(std::string_view name, const std::string& sprite) {
-    return Shown(name) && Find<engine::Image>(name)->sprite == Content::FindSprite("cupcakes/" + sprite);
-  }
+  CupcakesTest() : RecipeTest("cupcakes") {}
 };
 
 TEST_F(CupcakesTest, AreServedAsChosenAndASecondGoStartsBare) {
