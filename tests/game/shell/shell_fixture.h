@@ -32,11 +32,11 @@ class ShellTest : public GameTest {
     Run(1.2);
     return reached;
   }
-  /// Turns the menu's shelf with its arrows until `card` stands in the middle third, as a child would.
+  /// Turns the menu's shelf with its arrows, as a child would, until the whole of `card` is in sight between them.
   bool TurnToCard(std::string_view card) {
     for (int turn = 0; turn < 40; ++turn) {
       const float x = At(card).x;
-      if (std::abs(x) <= 300) return true;
+      if (std::abs(x) <= 360) return true;
       Tap(x > 0 ? "ForwardArrow" : "BackArrow");
       Run(1);
     }
