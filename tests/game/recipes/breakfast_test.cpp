@@ -42,10 +42,7 @@ TEST_F(BreakfastTest, ServesThePlateAsItWasLaidAndDecoratedAndTicksItsCardUntilI
   EXPECT_TRUE(Shown("breakfast/Tick") && Shown("breakfast/Finished"));
   EXPECT_FALSE(Shown("breakfast/Plain"));
 
-  for (int turn = 0; turn < 30 && std::abs(At("breakfast").x) > 300; ++turn) {
-    Tap("ForwardArrow");
-    Run(1);
-  }
+  ASSERT_TRUE(TurnToCard("breakfast"));
   Tap("breakfast");
   EXPECT_TRUE(BreakfastStorage::Get().Toppings.empty());
   EXPECT_FALSE(BreakfastStorage::Get().IsInitialized);
