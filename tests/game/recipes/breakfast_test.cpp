@@ -1,6 +1,6 @@
 // What the breakfast carries from the plate where it is laid to the table and back to its card on the menu.
 
-#include <cmath>
+#include <string>
 
 #include "engine/ui/image.h"
 #include "game/dish/stores.h"
