@@ -46,6 +46,7 @@ TEST_F(FishSticksTest, ServesThePickedDipAndLemonAgainAndTicksTheCardUntilItIsTa
   }
   Tap("fish-sticks");
   EXPECT_FALSE(dish.IsInitialized);
+  EXPECT_FALSE(dish.Sauce || dish.Lemon);
   ASSERT_TRUE(Reaches("FishSticks1"));
 }
 
