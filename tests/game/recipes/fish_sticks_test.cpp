@@ -50,4 +50,35 @@ TEST_F(FishSticksTest, ServesThePickedDipAndLemonAgainAndTicksTheCardUntilItIsTa
   ASSERT_TRUE(Reaches("FishSticks1"));
 }
 
+// Each side browns under `Cooking` while the pan sizzles and the timer runs; only then are the tongs, and at last the
+// knob, offered.
+TEST_F(FishSticksTest, FriesBothSidesGoldenBeforeTheTongsAndTheKnobAreOffered) {
+  Begin("FishSticks2");
+  Run(1);
+  EXPECT_FALSE(Shown("Batch"));
+  Drag("Bottle", "Pan");
+  ASSERT_TRUE(WaitUntilShown("KnobArrow"));
+  Tap("Knob");
+  EXPECT_TRUE(Shown("Flame"));
+  ASSERT_TRUE(WaitUntilShown("Batch"));
+  Drag("Batch", "Pan");
+  Run(1.5);
+  EXPECT_TRUE(Shown("Frying"));
+  const auto golden = [&](const char* side) { return Find<engine::Image>(side)->color.a; };
+  EXPECT_GT(golden("SideAGolden"), 0.1F);
+  EXPECT_LT(golden("SideAGolden"), 0.9F);
+  EXPECT_FALSE(Shown("TongsHand"));
+  ASSERT_TRUE(WaitUntilShown("TongsHand"));
+  EXPECT_GT(golden("SideAGolden"), 0.99F);
+  Drag("Tongs", "InPan");
+  Run(1);
+  EXPECT_TRUE(Shown("SideB") && !Shown("SideA"));
+  EXPECT_FALSE(Shown("KnobArrow"));
+  ASSERT_TRUE(WaitUntilShown("KnobArrow"));
+  EXPECT_GT(golden("SideBGolden"), 0.99F);
+  Tap("Knob");
+  EXPECT_FALSE(Shown("Flame") || Shown("Frying"));
+  EXPECT_TRUE(WaitUntilShown("Next"));
+}
+
 }  // namespace
