@@ -1,7 +1,5 @@
 // The dip and the lemon that the child picks for the fish sticks, from the table to their card on the menu.
 
-#include <cmath>
-
 #include "engine/ui/image.h"
 #include "game/dish/stores.h"
 #include "tests/game/shell/shell_fixture.h"
@@ -40,10 +38,7 @@ TEST_F(FishSticksTest, ServesThePickedDipAndLemonAgainAndTicksTheCardUntilItIsTa
   EXPECT_TRUE(Shown("fish-sticks/Tick") && Shown("fish-sticks/Finished"));
   EXPECT_FALSE(Shown("fish-sticks/Plain"));
 
-  for (int turn = 0; turn < 30 && std::abs(At("fish-sticks").x) > 300; ++turn) {
-    Tap("ForwardArrow");
-    Run(1);
-  }
+  ASSERT_TRUE(TurnToCard("fish-sticks"));
   Tap("fish-sticks");
   EXPECT_FALSE(dish.IsInitialized);
   EXPECT_FALSE(dish.Sauce || dish.Lemon);
