@@ -1,7 +1,5 @@
 // What the croissants carry from their decorating scene to the table and back to their card on the menu.
 
-#include <cmath>
-
 #include "engine/ui/image.h"
 #include "game/dish/stores.h"
 #include "tests/game/shell/shell_fixture.h"
@@ -45,7 +43,7 @@ TEST_F(CroissantsTest, ServesThePipedAndDecoratedCroissantsAndTicksTheirCardUnti
   EXPECT_TRUE(Shown("croissants/Tick") && Shown("croissants/Finished"));
   EXPECT_FALSE(Shown("croissants/Plain"));
 
-  for (int turn = 0; turn < 30 && std::abs(At("croissants").x) > 300; ++turn) {
+  for (int turn = 0; turn < 30 && At("croissants").x > 500; ++turn) {
     Tap("ForwardArrow");
     Run(1);
   }
