@@ -1,4 +1,4 @@
-// The tacos: their shells warm together in the oven, and what the child puts on top is served and ticks the card.
+// The tacos: their shells warm together in the little oven, and what the child puts on top is served and ticks the card.
 
 #include "engine/ui/image.h"
 #include "game/dish/stores.h"
@@ -11,19 +11,21 @@ using TacosTest = test::ShellTest;
 
 SpriteRef SpriteOf(const ObjectRef& object) { return ExtensionMethods::GetSprite(object); }
 
-TEST_F(TacosTest, TheOvenWarmsEveryShellOnTheTray) {
+TEST_F(TacosTest, TheLittleOvenWarmsEveryShellOnTheTray) {
   Begin("Tacos2");
   Run(0.5);
-  Drag("BakingTray", "Rack");
-  ASSERT_TRUE(WaitUntilShown("TimerArrow"));
+  Drag("Tray", "Rack");
+  ASSERT_TRUE(WaitUntilShown("DialArrow"));
   for (const char* shell : {"LeftWarm", "MiddleWarm", "RightWarm"}) {
     EXPECT_FLOAT_EQ(Find<engine::Image>(shell)->color.a, 0) << shell;
   }
-  Tap("Timer");
-  ASSERT_TRUE(WaitUntilShown("Next"));
+  Tap("Dial");
+  ASSERT_TRUE(WaitUntilShown("DoorArrow"));
   for (const char* shell : {"LeftWarm", "MiddleWarm", "RightWarm"}) {
     EXPECT_GT(Find<engine::Image>(shell)->color.a, 0.95F) << shell;
   }
+  Tap("Door");
+  EXPECT_TRUE(WaitUntilShown("Next"));
 }
 
 TEST_F(TacosTest, TheToppedTacosAreServedAsTheyWereMadeAndTickTheirCardUntilItIsTappedAgain) {
