@@ -63,10 +63,7 @@ TEST_F(PokeBowlTest, ServesThePickedBowlWithEachToppingWhereItWasDroppedAndTicks
   EXPECT_TRUE(Shown("poke-bowl/Tick") && Shown("poke-bowl/Finished"));
   EXPECT_FALSE(Shown("poke-bowl/Plain"));
 
-  for (int turn = 0; turn < 30 && At("poke-bowl").x > 400; ++turn) {
-    Tap("ForwardArrow");
-    Run(1);
-  }
+  ASSERT_TRUE(TurnToCard("poke-bowl"));
   Tap("poke-bowl");
   EXPECT_TRUE(PokebowlStorage::Get().Toppings.empty());
   EXPECT_FALSE(PokebowlStorage::Get().IsInitialized);

@@ -1,4 +1,4 @@
-// The tacos: their shells warm together in the little oven, and what the child puts on top is served and ticks the card.
+// The tacos: the shells warm together in the little oven, and what the child puts on top is served and ticks the card.
 
 #include "engine/ui/image.h"
 #include "game/dish/stores.h"
@@ -51,10 +51,7 @@ TEST_F(TacosTest, TheToppedTacosAreServedAsTheyWereMadeAndTickTheirCardUntilItIs
 
   Tap("Menu");
   ASSERT_TRUE(Reaches("Selection"));
-  for (int turn = 0; turn < 30 && At("tacos").x > 500; ++turn) {
-    Tap("ForwardArrow");
-    Run(1);
-  }
+  ASSERT_TRUE(TurnToCard("tacos"));
   EXPECT_TRUE(Shown("tacos/Tick") && Shown("tacos/Finished") && !Shown("tacos/Plain"));
 
   Tap("tacos");
