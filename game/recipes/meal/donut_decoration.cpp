@@ -74,7 +74,7 @@ void D4::Finish() {
   DonutLooks& donut = meal.making;
   donut.dCount = captureExtras(donut.dItems, donut.dPos);
   donut.eyePos = Eye->LocalPosition();
-  static_cast<DonutLooks&>(meal) = donut;
+  static_cast<DonutLooks&>(meal) = donut;  // The hub and the final table show it from now on.
   meal.Level[kDonut] = 1;
   // A tray that never came in would cross the screen to leave it.
   if (sideTray) Animate(Tray2, "out2");
