@@ -22,6 +22,9 @@ class AdRevenueReporter : public Core::SDKSingleton<AdRevenueReporter> {
                              const std::string& adUnit, const std::string& placement, const std::string& format,
                              int attemptId, const AdRevenueContext* context = nullptr);
 
+  /// The records not sent yet; none before the run's first report.
+  static int Waiting();
+
  private:
   void OnCreated() override;
   void OnFrame() override;
