@@ -25,7 +25,10 @@ void AdRevenueReporter::Report(const AdRevenueData& data, TextMap parameters) {
   try {
     reporter->pending.value().Enqueue(AdRevenueEntry::Capture(data, parameters));
   } catch (...) {
-    Log::Error("[ZLTracking] Ad revenue retained in memory; disk save failed: {}", Core::CaughtTypeName());
+    // A disk that refused once will mostly refuse again: once a run says it.
+    if (!std::exchange(reporter->saveFailureLogged, true)) {
+      Log::Error("[ZLTracking] Ad revenue retained in memory; disk save failed: {}", Core::CaughtTypeName());
+    }
   }
 }
 

@@ -86,14 +86,15 @@ TEST_F(AdRevenue, AFailedSendIsRetriedAfterFiveRealSeconds) {
 TEST_F(AdRevenue, ARecordThatCouldNotBeSavedWaitsForTheDisk) {
   Boot();
   for (const char* blocked : {".tmp", ".log.new"}) std::filesystem::create_directory(outbox + blocked);
-  Earn(1);
+  for (const double revenue : {1, 2, 3}) Earn(revenue);
   Run(1);
+  EXPECT_EQ(Logged("[ZLTracking] Ad revenue retained in memory; disk save failed: FileError"), 1);
   ExpectLog("[ZLTracking] Ad revenue retained in memory; disk save failed: FileError");
   EXPECT_THAT(Delivered(), IsEmpty());
 
   for (const char* blocked : {".tmp", ".log.new"}) std::filesystem::remove(outbox + blocked);
   Run(5);
-  EXPECT_THAT(Delivered(), ElementsAre(1));
+  EXPECT_THAT(Delivered(), ElementsAre(1, 2, 3));
   EXPECT_EQ(OnDisk(), 0U);
 }
 
