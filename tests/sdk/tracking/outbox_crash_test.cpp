@@ -1,5 +1,9 @@
 // The revenue outbox on a disk that gives out. The linker sends this program's calls of write, fsync and rename through
 // the wrappers below (see tests/CMakeLists.txt), so the code under test is exactly the game's.
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <filesystem>
 
@@ -166,6 +170,62 @@ TEST_F(OutboxCrash, ABacklogIsNotRewrittenForEachRecordSentOrAdded) {
   EXPECT_LT(written, 3 * size);
   bytesWritten = nullptr;
   EXPECT_THAT(ZelvoSDK::Core::AtomicJsonStore<AdRevenueJournal>(data.Path(kFile)).Load().entries, IsEmpty());
+}
+
+// A game that is killed at any moment, again and again, while it takes records and sends them: no accepted record is
+// lost. Each round a child process plays, reporting on a pipe each record whose report has returned, and dies by
+// SIGKILL a few records later; every other round attribution never becomes ready, so that records pile up.
+TEST_F(OutboxCrash, KilledAtAnyMomentItLosesNoAcceptedRecord) {
+  std::set<double> accepted;
+  double next = 1;
+  for (int round = 0; round < 24; ++round) {
+    if (round % 2 == 1) {
+      faults["consent.update"] = Fault::Silence();
+    } else {
+      faults.erase("consent.update");
+    }
+    int pipe[2];
+    ASSERT_EQ(::pipe(pipe), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      close(pipe[0]);
+      Boot();
+      for (double revenue = next;; ++revenue) {
+        Earn(revenue);
+        if (write(pipe[1], &revenue, sizeof revenue) != sizeof revenue) _exit(1);
+        Step();
+      }
+    }
+    close(pipe[1]);
+    const int before = 1 + (round * 7) % 37;
+    double revenue = 0;
+    for (int heard = 0; heard < before && read(pipe[0], &revenue, sizeof revenue) == sizeof revenue; ++heard) {
+      accepted.insert(revenue);
+      next = revenue + 1;
+    }
+    kill(child, SIGKILL);
+    // What the child managed to say before it died was accepted too.
+    while (read(pipe[0], &revenue, sizeof revenue) == sizeof revenue) {
+      accepted.insert(revenue);
+      next = revenue + 1;
+    }
+    close(pipe[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "round " << round;
+  }
+
+  faults.erase("consent.update");
+  Boot();
+  Earn(next);
+  accepted.insert(next);
+  Run(30);
+  EXPECT_EQ(Logged("[ZLTracking] Ad revenue"), 0);
+  EXPECT_THAT(Delivered(), ::testing::IsSupersetOf(accepted));
+  EXPECT_GT(accepted.size(), 200U);
+  EXPECT_THAT(ZelvoSDK::Core::AtomicJsonStore<AdRevenueJournal>(data.Path(kFile)).Load().entries, IsEmpty());
+  EXPECT_FALSE(fs::exists(data.Path(kFile + ".damaged")));
 }
 
 }  // namespace
