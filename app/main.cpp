@@ -28,7 +28,7 @@ void Declare(CLI::App& cli, Arguments& arguments) {
   cli.add_option("--scene", arguments.scene, "Open this scene instead of the first")->option_text("NAME");
   const auto setSize = [&](const std::string& text) {
     const std::optional<engine::Vec2> size = app::ParseSize(text);
-    if (!size) throw CLI::ValidationError("--size", "expected WxH, each from 64 to 8192");
+    if (!size) throw CLI::ValidationError("--size", app::kSizeRule);
     arguments.window.size = *size;
   };
   cli.add_option_function<std::string>("--size", setSize, "The window's size (1280x720)")->option_text("WxH");

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/core/strings.h"
+#include "engine/scene/screen.h"
 
 namespace app {
 
@@ -41,12 +42,17 @@ std::string DefaultDataFolder() {
   return home && *home ? fs::path(home) / ".local/share" / kId : fs::path();
 }
 
+const char* const kSizeRule = "expected WxH, from 320x180 (a quarter of the stage) to 8192x8192";
+
 std::optional<engine::Vec2> ParseSize(std::string_view text) {
   const std::vector<std::string> sides = engine::Split(text, 'x');
   if (sides.size() != 2) return {};
   const int width = engine::ParseInt(sides[0]).value_or(0), height = engine::ParseInt(sides[1]).value_or(0);
-  if (std::min(width, height) < 64 || std::max(width, height) > 8192) return {};
-  return engine::Vec2(width, height);
+  // Smaller than a quarter of the stage, its pictures and buttons are too few pixels to see and to hit.
+  const engine::Vec2 size(width, height);
+  if (size.x < engine::kStageSize.x / 4 || size.y < engine::kStageSize.y / 4 || std::max(width, height) > 8192)
+    return {};
+  return size;
 }
 
 std::map<std::string, platform::local::AdMode> AdModes() {

@@ -22,8 +22,10 @@ std::string FindIcon();
 /// The player's own folder; empty when the environment names no home.
 std::string DefaultDataFolder();
 
-/// "1280x720". Nothing unless both sides lie in 64..8192.
+/// "1280x720". Nothing for a screen smaller than a quarter of the stage, or beyond 8192 on a side.
 std::optional<engine::Vec2> ParseSize(std::string_view text);
+/// What ParseSize takes, as a bad argument's error says it.
+extern const char* const kSizeRule;
 
 /// The values of --ads.
 std::map<std::string, platform::local::AdMode> AdModes();

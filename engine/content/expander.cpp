@@ -92,6 +92,7 @@ std::vector<Node> Expander::Expand(const Node& entries) {
 
 // Lists inside lists are flattened, so that a parameter can stand for any number of objects.
 void Expander::ExpandInto(const Node& entries, std::vector<Node>& out) {
+  if (refused) return;
   if (entries.IsList()) {
     for (const Node& entry : entries.items) ExpandInto(entry, out);
   } else if (!entries.IsNone()) {
@@ -101,6 +102,18 @@ void Expander::ExpandInto(const Node& entries, std::vector<Node>& out) {
 
 void Expander::ExpandObject(const Node& entry, std::vector<Node>& out) {
   if (!entry.IsMap()) entry.Fail("expected an object, such as {name: Bowl, sprite: kitchen/bowl}");
+  if (level == 0) top = &entry;
+  ++level;
+  try {
+    ExpandEntry(entry, out);
+  } catch (...) {
+    --level;
+    throw;
+  }
+  --level;
+}
+
+void Expander::ExpandEntry(const Node& entry, std::vector<Node>& out) {
   if (const Node* name = entry.Find("define")) {
     localTemplates[name->text] = entry;
     return;
@@ -109,6 +122,10 @@ void Expander::ExpandObject(const Node& entry, std::vector<Node>& out) {
   const Node* use = entry.Find("use");
   if (!use) {
     if (entry.Find("with") || entry.Find("change")) entry.Fail("'with' and 'change' need a 'use'");
+    if (++objects > kMostObjects) {
+      refused = true;
+      top->Fail(fmt::format("this expands to more than {} objects", kMostObjects));
+    }
     out.push_back(OwnKeys(entry));
     return;
   }

@@ -9,6 +9,10 @@ namespace engine {
 
 class Expander {
  public:
+  /// Far more than any real scene, whose largest (the menu) expands to 381, and few enough that a file whose templates
+  /// multiply each other is refused in a moment and in a few megabytes.
+  static constexpr size_t kMostObjects = 100'000;
+
   explicit Expander(Findings& findings) : findings(findings) {}
 
   /// One map per object, each with its expanded `children`.
@@ -19,6 +23,7 @@ class Expander {
 
   void ExpandInto(const Node& entries, std::vector<Node>& out);
   void ExpandObject(const Node& entry, std::vector<Node>& out);
+  void ExpandEntry(const Node& entry, std::vector<Node>& out);
   /// Only what the entry says itself, without its template.
   Node OwnKeys(const Node& entry);
   std::vector<Node> Instantiate(const Node& entry, const Node& use);
@@ -30,6 +35,10 @@ class Expander {
   Findings& findings;
   std::map<std::string, Node, std::less<>> localTemplates;
   int depth = 0;
+  int level = 0;              ///< Of objects within objects, counting each object in a template's body too.
+  const Node* top = nullptr;  ///< The entry of the file that is being expanded.
+  size_t objects = 0;
+  bool refused = false;  ///< The file expands to too many objects: the rest is not expanded.
 };
 
 }  // namespace engine

@@ -22,10 +22,14 @@ class Registry {
     Add(std::move(name), TypeOf<T>());
   }
 
-  /// Says that Settings/<name>.yaml holds a `T`, so that the content check can read it.
+  /// Says that Settings/<name>.yaml holds a `T`, so that the content check can read it. `Unusable` is what the code
+  /// that reads it says of a `T` that it cannot work with, read or left at its defaults when there is no file; the
+  /// check reports it too.
   template <Record T>
-  void AddSettings(std::string name) {
-    settings.push_back({std::move(name), &TypeOf<T>(), [] { return std::shared_ptr<void>(std::make_shared<T>()); }});
+  void AddSettings(std::string name, std::string (*unusable)(const T&) = nullptr) {
+    settings.push_back(
+        {std::move(name), &TypeOf<T>(), [] { return std::shared_ptr<void>(std::make_shared<T>()); },
+         [unusable](const void* read) { return unusable ? unusable(*static_cast<const T*>(read)) : std::string(); }});
   }
 
   /// Content that only code names, so that the content check reads it and counts it as used.
@@ -48,6 +52,7 @@ class Registry {
     std::string name;
     const TypeInfo* type;
     std::shared_ptr<void> (*create)();
+    std::function<std::string(const void*)> unusable;
   };
   const std::vector<SettingsFile>& Settings() const { return settings; }
   /// Kinds and names, as in Findings::Mention.

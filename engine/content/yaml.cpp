@@ -10,6 +10,9 @@
 namespace engine {
 namespace {
 
+/// Far deeper than any scene or setting goes, and well short of the parser's own limit, which says only "bad file".
+constexpr size_t kDeepestNesting = 100;
+
 /// Builds Nodes straight from the parser's events, which is much quicker than going through its own tree.
 class TreeBuilder final : public YAML::EventHandler {
  public:
@@ -25,10 +28,10 @@ class TreeBuilder final : public YAML::EventHandler {
     Add(Make(Node::Kind::Scalar, mark).WithText(value));
   }
   void OnSequenceStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t, YAML::EmitterStyle::value) override {
-    open.push_back({Make(Node::Kind::List, mark)});
+    Begin(Make(Node::Kind::List, mark));
   }
   void OnMapStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t, YAML::EmitterStyle::value) override {
-    open.push_back({Make(Node::Kind::Map, mark)});
+    Begin(Make(Node::Kind::Map, mark));
   }
   void OnSequenceEnd() override { Close(); }
   void OnMapEnd() override { Close(); }
@@ -43,6 +46,11 @@ class TreeBuilder final : public YAML::EventHandler {
 
   Node Make(Node::Kind kind, const YAML::Mark& mark) const {
     return {.kind = kind, .file = file, .line = mark.line + 1};
+  }
+
+  void Begin(Node node) {
+    if (open.size() == kDeepestNesting) node.Fail("nested too deeply");
+    open.push_back({std::move(node)});
   }
 
   void Close() {

@@ -283,6 +283,7 @@ class alignas(64) Object final : public Referent {
   bool prototype = false;  ///< Never active in the hierarchy, but its clones are.
   bool persistent = false;
   bool dying = false;
+  bool leaving = false;  ///< To be taken from its parent with the others that leave it at the same moment.
 };
 
 }  // namespace engine

@@ -133,9 +133,30 @@ void World::DestroyNow(std::vector<Object*> objects) {
   for (Object* object : objects) {
     for (Component* component : object->ComponentsInTree(true)) Finish(*component);
   }
+  // Each parent's children are gone through once, however many of them leave: a scene of many objects at the top
+  // is cleared in linear time.
+  std::vector<Object*> parents;
   for (Object* object : objects) {
     CutLifelines(*object);
-    graveyard.push_back(object->Detach());
+    object->leaving = true;
+    parents.push_back(object->parent);
+  }
+  std::ranges::sort(parents);
+  const auto [end, last] = std::ranges::unique(parents);
+  parents.erase(end, last);
+  for (Object* parent : parents) {
+    std::vector<std::unique_ptr<Object>>& children = parent->children;
+    auto kept = children.begin();
+    for (std::unique_ptr<Object>& child : children) {
+      if (!child->leaving) {
+        *kept++ = std::move(child);
+        continue;
+      }
+      child->leaving = false;
+      child->parent = nullptr;
+      graveyard.push_back(std::move(child));
+    }
+    children.erase(kept, children.end());
   }
 }
 

@@ -1,6 +1,8 @@
 #include "engine/storage/files.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -28,11 +30,25 @@ class Descriptor {
 
 std::string FolderOf(const std::string& path) { return (fs::path(".") / path).parent_path(); }
 
+class NotRegularCategory : public std::error_category {
+ public:
+  const char* name() const noexcept override { return "files"; }
+  std::string message(int) const override { return "not a regular file"; }
+};
+
+void SyncFolderOf(const std::string& path) {
+  if (!App::Options().syncFiles) return;
+  // The change has happened either way; some file systems cannot sync a folder.
+  const Descriptor folder(FolderOf(path), O_RDONLY | O_DIRECTORY);
+  if (folder.fd >= 0) fsync(folder.fd);
+}
+
 std::error_code Put(const std::string& path, std::string_view bytes, int mode, bool sync) {
   std::error_code error;
   fs::create_directories(FolderOf(path), error);
   if (error) return error;
-  const Descriptor file(path, O_WRONLY | O_CREAT | mode);
+  // A pipe in place of the file must fail, not wait for a reader.
+  const Descriptor file(path, O_WRONLY | O_CREAT | O_NONBLOCK | mode);
   if (file.fd < 0) return LastError();
   while (!bytes.empty()) {
     const ssize_t written = write(file.fd, bytes.data(), bytes.size());
@@ -46,10 +62,19 @@ std::error_code Put(const std::string& path, std::string_view bytes, int mode, b
 
 bool Exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
 
+std::error_code NotRegular() {
+  static const NotRegularCategory category;
+  return {1, category};
+}
+
 std::error_code Read(const std::string& path, std::string& bytes, size_t maxBytes) {
   bytes.clear();
-  const Descriptor file(path, O_RDONLY);
+  // Without O_NONBLOCK, opening a named pipe waits for a writer that may never come.
+  const Descriptor file(path, O_RDONLY | O_NONBLOCK);
   if (file.fd < 0) return LastError();
+  struct stat status {};
+  if (fstat(file.fd, &status) != 0) return LastError();
+  if (!S_ISREG(status.st_mode)) return NotRegular();
   char block[65536];
   while (const ssize_t count = read(file.fd, block, sizeof block)) {
     if (count < 0 && errno == EINTR) continue;
@@ -68,12 +93,38 @@ std::error_code Write(const std::string& path, std::string_view bytes) {
 
 std::error_code Move(const std::string& from, const std::string& to) {
   if (std::rename(from.c_str(), to.c_str()) != 0) return LastError();
-  if (App::Options().syncFiles) {
-    // The move has happened either way; some file systems cannot sync a folder.
-    const Descriptor folder(FolderOf(to), O_RDONLY | O_DIRECTORY);
-    if (folder.fd >= 0) fsync(folder.fd);
-  }
+  SyncFolderOf(to);
   return {};
+}
+
+std::error_code KeepCopy(const std::string& from, const std::string& to) {
+  // A second name for the same bytes costs nothing, however large they are; `from` is only ever replaced, never
+  // written in place. A file system without links gets a copy.
+  const std::string beside = to + ".new";
+  Remove(beside);
+  std::error_code error;
+  fs::create_hard_link(from, beside, error);
+  if (error) fs::copy_file(from, beside, fs::copy_options::overwrite_existing, error);
+  if (!error) error = Move(beside, to);
+  if (error) Remove(beside);
+  return error;
+}
+
+std::error_code SetAside(const std::string& path, std::string_view suffix, std::string& name) {
+  for (int copy = 1; copy <= 100; ++copy) {
+    name = copy == 1 ? fmt::format("{}{}", path, suffix) : fmt::format("{}{}.{}", path, suffix, copy);
+    // A link fails rather than replace what is there.
+    if (link(path.c_str(), name.c_str()) == 0) {
+      if (unlink(path.c_str()) != 0) return LastError();
+      SyncFolderOf(path);
+      return {};
+    }
+    if (errno == EEXIST) continue;
+    if (errno != EPERM && errno != EOPNOTSUPP && errno != EXDEV) return LastError();
+    if (Exists(name)) continue;
+    return Move(path, name);
+  }
+  return std::make_error_code(std::errc::file_exists);
 }
 
 std::error_code Replace(const std::string& path, std::string_view bytes) {
@@ -86,6 +137,10 @@ std::error_code Replace(const std::string& path, std::string_view bytes) {
 
 std::error_code Remove(const std::string& path) {
   return unlink(path.c_str()) == 0 || errno == ENOENT ? std::error_code() : LastError();
+}
+
+std::error_code Append(const std::string& path, std::string_view bytes, bool durable) {
+  return Put(path, bytes, O_APPEND, durable && App::Options().syncFiles);
 }
 
 std::error_code AppendBounded(const std::string& path, std::string_view bytes, size_t maxBytes) {

@@ -72,7 +72,7 @@ class Store : public RunState<Store> {
   }
 
   void Save() {
-    if (!unsaved) return;
+    if (!unsaved || !writable) return;
     const std::error_code error = Files::Replace(path, Print(values));
     unsaved = static_cast<bool>(error);
     if (error && !std::exchange(warned, true)) {
@@ -86,17 +86,28 @@ class Store : public RunState<Store> {
   void Load() {
     if (!Files::Exists(path)) return;
     std::string text;
-    if (std::optional<Values> stored = Files::Read(path, text, kMaxFileBytes) ? std::nullopt : Parse(text)) {
+    const std::error_code error = Files::Read(path, text, kMaxFileBytes);
+    if (error && error != std::errc::file_too_large) {
+      // Perhaps only for now, or only for this user: the file stays as it is, and nothing is written over it.
+      writable = false;
+      Log::Warning("Cannot read {} ({}): playing with default preferences, which last only until the game ends", path,
+                   error.message());
+      return;
+    }
+    if (std::optional<Values> stored = error ? std::nullopt : Parse(text)) {
       values = std::move(*stored);
       return;
     }
-    const std::error_code stuck = Files::Move(path, path + ".damaged");
+    std::string aside;
+    const std::error_code stuck = Files::SetAside(path, ".damaged", aside);
+    writable = !stuck;
     Log::Warning("{} is damaged and {}; starting with default preferences", path,
-                 stuck ? "cannot be set aside" : "has been set aside");
+                 stuck ? "cannot be set aside" : "has been set aside as " + aside);
   }
 
   const std::string path = Lifetime::DataFolder() + "/" + std::string(kFileName);
   bool unsaved = false, saveIsDue = false, warned = false;
+  bool writable = true;  ///< False while the file holds what this run could not take and must not lose.
   Subscription onPause, onQuit;
 };
 

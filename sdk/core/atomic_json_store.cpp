@@ -1,7 +1,5 @@
 #include "sdk/core/atomic_json_store.h"
 
-#include <filesystem>
-
 #include "engine/storage/files.h"
 #include "platform/digest.h"
 #include "sdk/core/text.h"
@@ -15,41 +13,47 @@ namespace Files = engine::Files;
 constexpr int kVersion = 1;
 constexpr size_t kMaxFileBytes = 64 * 1024 * 1024;
 
-void Check(std::error_code error, const std::string& path) {
-  if (error) throw FileError(path + ": " + error.message());
-}
-
 }  // namespace
+
+void Check(std::error_code error, const std::string& path) {
+  if (error) throw FileError(path, error);
+}
 
 std::string EnvelopeFile::Checksum(std::string_view text) { return platform::Base64(platform::Sha256(text)); }
 
-std::optional<std::string> EnvelopeFile::ReadPayload() const {
+std::string EnvelopeFile::Seal(std::string_view payload) {
+  return Json(Json::Object{{"version", kVersion}, {"payload", std::string(payload)}, {"checksum", Checksum(payload)}})
+      .Dump();
+}
+
+std::optional<Sealed> EnvelopeFile::Open(std::string_view text) {
+  const Json envelope = IsBlank(text) ? Json() : Json::Parse(text);
+  Sealed sealed{envelope["payload"].Text(), envelope["checksum"].Text()};
+  if (envelope["version"] != kVersion || sealed.payload.empty() || !envelope["checksum"].IsText() ||
+      sealed.checksum != Checksum(sealed.payload)) {
+    return std::nullopt;
+  }
+  return sealed;
+}
+
+std::optional<Sealed> EnvelopeFile::ReadSealed() const {
   std::string text;
   const std::error_code error = Files::Read(path, text, kMaxFileBytes);
   if (error == std::errc::no_such_file_or_directory) return std::nullopt;
   Check(error, path);
-
-  const Json envelope = IsBlank(text) ? Json() : Json::Parse(text);
-  std::string payload = envelope["payload"].Text();
-  if (envelope["version"] != kVersion || payload.empty() || envelope["checksum"] != Checksum(payload)) {
-    throw InvalidDataError("Persisted SDK data failed integrity validation: " + path);
-  }
-  return payload;
+  std::optional<Sealed> sealed = Open(text);
+  if (!sealed) throw InvalidDataError("Persisted SDK data failed integrity validation: " + path);
+  return sealed;
 }
 
-void EnvelopeFile::WritePayload(const std::string& payload) const {
-  const Json envelope = Json::Object{{"version", kVersion}, {"payload", payload}, {"checksum", Checksum(payload)}};
+std::string EnvelopeFile::WritePayload(const std::string& payload) const {
   const std::string temporary = path + ".tmp";
-  Check(Files::Write(temporary, envelope.Dump()), temporary);
+  Check(Files::Write(temporary, Seal(payload)), temporary);
 
-  if (Files::Exists(path)) {
-    // Copied, not renamed: there must be no moment without a file at `path`, because the backup is never read.
-    const std::string backup = path + ".bak";
-    std::error_code error;
-    std::filesystem::copy_file(path, backup, std::filesystem::copy_options::overwrite_existing, error);
-    Check(error, backup);
-  }
+  // There must be no moment without a file at `path`: the backup is read only when that one is damaged.
+  if (Files::Exists(path)) Check(Files::KeepCopy(path, path + ".bak"), path + ".bak");
   Check(Files::Move(temporary, path), path);
+  return Checksum(payload);
 }
 
 }  // namespace ZelvoSDK::Core

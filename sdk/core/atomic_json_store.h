@@ -6,6 +6,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 
 #include "platform/json.h"
 
@@ -16,7 +17,16 @@ struct InvalidDataError : std::runtime_error {
 };
 
 struct FileError : std::runtime_error {
-  using std::runtime_error::runtime_error;
+  FileError(const std::string& path, std::error_code code) : runtime_error(path + ": " + code.message()), code(code) {}
+  std::error_code code;
+};
+
+/// Throws a FileError for a failure.
+void Check(std::error_code error, const std::string& path);
+
+/// A record's text with its checksum, as an envelope carries them.
+struct Sealed {
+  std::string payload, checksum;
 };
 
 /// The part of the store that does not depend on the record's type.
@@ -25,12 +35,19 @@ class EnvelopeFile {
   explicit EnvelopeFile(std::string path) : path(std::move(path)) {}
 
   static std::string Checksum(std::string_view text);
+  /// The envelope's text: compact, without a line break.
+  static std::string Seal(std::string_view payload);
+  /// Nothing when `text` is no envelope of the right version, or its checksum does not match.
+  static std::optional<Sealed> Open(std::string_view text);
+
+  const std::string& Path() const { return path; }
+
+  /// Nothing when there is no file.
+  std::optional<Sealed> ReadSealed() const;
+  /// Gives the checksum that it wrote.
+  std::string WritePayload(const std::string& payload) const;
 
  protected:
-  /// Nothing when there is no file.
-  std::optional<std::string> ReadPayload() const;
-  void WritePayload(const std::string& payload) const;
-
   std::string path;
 };
 
@@ -43,9 +60,13 @@ class AtomicJsonStore : public EnvelopeFile {
 
   /// A new record when there is no file.
   T Load() const {
-    const std::optional<std::string> payload = ReadPayload();
-    if (!payload) return T{};
-    std::optional<T> record = T::FromJson(platform::Json::Parse(*payload));
+    const std::optional<Sealed> sealed = ReadSealed();
+    return sealed ? Read(sealed->payload) : T{};
+  }
+
+  /// A record from a payload that verified.
+  T Read(std::string_view payload) const {
+    std::optional<T> record = T::FromJson(platform::Json::Parse(payload));
     if (!record) throw InvalidDataError("Invalid persisted SDK data: " + path);
     return std::move(*record);
   }

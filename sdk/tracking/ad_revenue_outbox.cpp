@@ -67,15 +67,15 @@ std::optional<AdRevenueJournal> AdRevenueJournal::FromJson(const Json& json) {
 
 void AdRevenueOutbox::Enqueue(AdRevenueEntry entry) {
   journal.entries.push_back(std::move(entry));
-  save(journal);
+  if (keeper) keeper->Added(journal);
 }
 
 void AdRevenueOutbox::DispatchOne(const std::function<void(const AdRevenueEntry&)>& dispatch) {
   if (journal.entries.empty()) return;
-  save(journal);
+  if (keeper) keeper->Settle(journal);
   dispatch(journal.entries.front());
   journal.entries.pop_front();
-  save(journal);
+  if (keeper) keeper->Removed(journal);
 }
 
 }  // namespace ZelvoSDK::Tracking

@@ -3,6 +3,7 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 
 #include "platform/attribution.h"
 #include "platform/json.h"
@@ -34,21 +35,33 @@ struct AdRevenueJournal {
   std::deque<AdRevenueEntry> entries;  ///< Oldest first.
 };
 
-/// Whatever `save` or `dispatch` throws passes to the caller.
+/// What the outbox tells the disk after each change. Any call may throw; the outbox in memory is right either way.
+class AdRevenueKeeper {
+ public:
+  virtual ~AdRevenueKeeper() = default;
+  /// `journal` has gained its last entry, which is on the disk when this returns.
+  virtual void Added(const AdRevenueJournal& journal) = 0;
+  /// Before a send: what an earlier failure kept from the disk is written now.
+  virtual void Settle(const AdRevenueJournal& journal) = 0;
+  /// `journal` has lost its first entry, which was sent.
+  virtual void Removed(const AdRevenueJournal& journal) = 0;
+};
+
+/// Whatever the keeper or `dispatch` throws passes to the caller.
 class AdRevenueOutbox {
  public:
-  using Save = std::function<void(const AdRevenueJournal&)>;
-
-  AdRevenueOutbox(AdRevenueJournal journal, Save save) : journal(std::move(journal)), save(std::move(save)) {}
+  /// Without a keeper, the records live in memory only.
+  AdRevenueOutbox(AdRevenueJournal journal, std::unique_ptr<AdRevenueKeeper> keeper)
+      : journal(std::move(journal)), keeper(std::move(keeper)) {}
 
   int Count() const { return static_cast<int>(journal.entries.size()); }
   void Enqueue(AdRevenueEntry entry);
-  /// The oldest entry is saved before it is sent, and removed only after `dispatch` has returned.
+  /// The oldest entry is on the disk before it is sent, and removed only after `dispatch` has returned.
   void DispatchOne(const std::function<void(const AdRevenueEntry&)>& dispatch);
 
  private:
   AdRevenueJournal journal;
-  Save save;
+  std::unique_ptr<AdRevenueKeeper> keeper;
 };
 
 }  // namespace ZelvoSDK::Tracking

@@ -1,8 +1,8 @@
 #include "sdk/tracking/ad_revenue_reporter.h"
 
 #include "platform/clients.h"
-#include "sdk/core/atomic_json_store.h"
 #include "sdk/core/text.h"
+#include "sdk/tracking/ad_revenue_file.h"
 #include "sdk/tracking/attribution_manager.h"
 #include "sdk/tracking/firebase_manager.h"
 
@@ -25,7 +25,10 @@ void AdRevenueReporter::Report(const AdRevenueData& data, TextMap parameters) {
   try {
     reporter->pending.value().Enqueue(AdRevenueEntry::Capture(data, parameters));
   } catch (...) {
-    Log::Error("[ZLTracking] Ad revenue retained in memory; disk save failed: {}", Core::CaughtTypeName());
+    // A disk that refused once will mostly refuse again: once a run says it.
+    if (!std::exchange(reporter->saveFailureLogged, true)) {
+      Log::Error("[ZLTracking] Ad revenue retained in memory; disk save failed: {}", Core::CaughtTypeName());
+    }
   }
 }
 
@@ -48,14 +51,25 @@ void AdRevenueReporter::ReportStandard(double revenue, const std::string& curren
   }
 }
 
+int AdRevenueReporter::Waiting() {
+  const Ref<AdRevenueReporter> reporter = TryGetExisting();
+  return reporter && reporter->pending ? reporter->pending->Count() : 0;
+}
+
 void AdRevenueReporter::OnCreated() {
   if (!TryClaimInstance()) return;
   try {
-    const Core::AtomicJsonStore<AdRevenueJournal> store(engine::Lifetime::DataFolder() + "/" + kFileName);
-    pending.emplace(store.Load(), [store](const AdRevenueJournal& journal) { store.Save(journal); });
+    auto file = std::make_unique<AdRevenueFile>(engine::Lifetime::DataFolder() + "/" + kFileName);
+    AdRevenueFile::Opened opened = file->Open();
+    if (!opened.damage.empty()) {
+      Log::Error("[ZLTracking] Ad revenue persistence unavailable: {}", opened.damage);
+      Log::Warning("[ZLTracking] The damaged outbox is kept as {}; {} records were recovered beside it",
+                   opened.setAside, opened.recovered);
+    }
+    pending.emplace(std::move(opened.journal), std::move(file));
   } catch (...) {
     Log::Error("[ZLTracking] Ad revenue persistence unavailable: {}", Core::CaughtTypeName());
-    pending.emplace(AdRevenueJournal{}, [](const AdRevenueJournal&) {});
+    pending.emplace(AdRevenueJournal{}, nullptr);
   }
 }
 

@@ -22,12 +22,16 @@ class AdRevenueReporter : public Core::SDKSingleton<AdRevenueReporter> {
                              const std::string& adUnit, const std::string& placement, const std::string& format,
                              int attemptId, const AdRevenueContext* context = nullptr);
 
+  /// The records not sent yet; none before the run's first report.
+  static int Waiting();
+
  private:
   void OnCreated() override;
   void OnFrame() override;
 
   std::optional<AdRevenueOutbox> pending;
   double retryAt = 0;
+  bool saveFailureLogged = false;
 };
 
 }  // namespace ZelvoSDK::Tracking

@@ -33,7 +33,7 @@ void AppsFlyerManager::OnFrame() {
 
 void AppsFlyerManager::Init() {
   if (std::exchange(attempted, true)) return;
-  if (!Config || Core::IsBlank(Config->appsFlyerDevKey)) {
+  if (!Config || !TrackingConfig::Unusable(*Config).empty()) {
     Log::Error("[ZLTracking] Missing TrackingConfig/dev key. Revenue remains pending.");
     return;
   }

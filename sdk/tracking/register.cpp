@@ -11,7 +11,7 @@ namespace ZelvoSDK::Tracking {
 
 void RegisterTracking(Registry& registry) {
   registry.Add<CrashlyticsManager, FirebaseManager, AppsFlyerManager, AdRevenueReporter>();
-  registry.AddSettings<TrackingConfig>(TrackingConfig::kAsset);
+  registry.AddSettings<TrackingConfig>(TrackingConfig::kAsset, TrackingConfig::Unusable);
   registry.OnBootstrap(CrashlyticsManager::Bootstrap);
   registry.OnBootstrap(FirebaseManager::Bootstrap);
   registry.OnBootstrap(AppsFlyerManager::Bootstrap);

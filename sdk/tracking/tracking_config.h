@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/prelude.h"
+#include "sdk/core/text.h"
 
 namespace ZelvoSDK::Tracking {
 
@@ -16,6 +17,10 @@ struct TrackingConfig {
         .Optional(MEMBER(debugLogs), MEMBER(analyticsEnabledByDefault));
   }
   static std::optional<TrackingConfig> Load() { return Content::LoadSettings<TrackingConfig>(kAsset); }
+  /// Why attribution cannot start with these settings; empty when it can.
+  static std::string Unusable(const TrackingConfig& config) {
+    return Core::IsBlank(config.appsFlyerDevKey) ? "no 'appsFlyerDevKey', so attribution never starts" : "";
+  }
 
   std::string appsFlyerDevKey;  ///< A secret; never logged.
   std::string iosAppId;

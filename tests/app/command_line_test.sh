@@ -17,6 +17,8 @@ cd "$data/bin" || exit 1
 
 expect 0 '*--promo-server HOST*' ./simmora --help
 expect 2 '--size*' ./simmora --size 0x10
+expect 2 '--size: expected WxH, from 320x180 (a quarter of the stage)*' ./simmora --size 160x120
+expect 2 '--size: expected WxH, from 320x180*' ./simmora --size 1280x179
 expect 2 '--ads*' ./simmora --ads some
 if [[ ! -d /dev/dri ]]; then # With a card, a bare console is a display.
   expect 1 'There is no display*simmora-tool autoplay*one.' ./simmora

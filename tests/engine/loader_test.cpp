@@ -39,6 +39,13 @@ object:
   Recipe: {bowl: Lid, Done: [$name.Count($amount), $then]}
   children: [{name: Lid}, $extras])";
     options.contentOverrides["Templates/test/Endless.yaml"] = "object: {children: [{use: Endless}]}";
+    // Six templates, each of twelve of the next: some three million objects.
+    for (int level = 1; level <= 7; ++level) {
+      std::string children;
+      for (int copy = 0; copy < 12; ++copy) children += fmt::format("{}{{use: Dozen{}}}", copy ? ", " : "", level + 1);
+      options.contentOverrides[fmt::format("Templates/test/Dozen{}.yaml", level)] =
+          fmt::format("object: {{children: [{}]}}", level == 7 ? "" : children);
+    }
   }
 };
 
@@ -88,6 +95,8 @@ TEST_F(LoaderTest, BrokenScenesSayWhereAndWhyAndLeaveTheCurrentOneRunning) {
       {"{use: Jar, with: {amont: 1}}", "unknown parameter 'amont'; did you mean 'amount'?"},
       {"{name: &a A, at: *a}", "aliases are not supported; use a template"},
       {"{name: [}", ""},
+      {"{name: A, at: " + std::string(100'000, '[') + std::string(100'000, ']') + "}", "nested too deeply"},
+      {"{use: Dozen1}", "this expands to more than 100000 objects"},
   };
   Open("[{name: Running}]");
   for (const auto& [line, cause] : cases) {

@@ -216,6 +216,25 @@ TEST_F(SceneTest, AHeldLoadWaitsAndOnlyKeptObjectsSurviveIt) {
   EXPECT_FALSE(Object::Find("Old") || Object::Find("Added"));
 }
 
+// Leaving a scene of very many objects side by side takes about as long as making them did.
+TEST_F(SceneTest, LeavingAHugeSceneTakesTimeInProportionToIt) {
+  using Clock = std::chrono::steady_clock;
+  options.contentOverrides["Scenes/Second.yaml"] = "[{name: New}]";
+  Open("[{name: Old}]");
+  Clock::time_point start = Clock::now();
+  for (int i = 0; i < 100'000; ++i) Object::Create("Crowd");
+  const Clock::duration made = Clock::now() - start;
+
+  start = Clock::now();
+  Scenes::Load("Second");
+  Step();
+  const Clock::duration left = Clock::now() - start;
+  EXPECT_TRUE(Object::Find("New"));
+  EXPECT_FALSE(Object::Find("Crowd") || Object::Find("Old"));
+  EXPECT_LT(left, 10 * made) << std::chrono::duration<double>(left).count() << " s to leave, "
+                             << std::chrono::duration<double>(made).count() << " s to make";
+}
+
 TEST_F(SceneTest, ASecondAppStartsClean) {
   OpenProbe()->Ping();
   Time::SetScale(0);

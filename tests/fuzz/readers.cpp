@@ -25,6 +25,7 @@
 #include "sdk/ads/native/native_ad.h"
 #include "sdk/ads/native/register.h"
 #include "sdk/core/atomic_json_store.h"
+#include "sdk/tracking/ad_revenue_file.h"
 #include "sdk/tracking/ad_revenue_outbox.h"
 #include "sdk/tracking/ad_revenue_reporter.h"
 #include "sdk/tracking/register.h"
@@ -150,6 +151,13 @@ void ReadOutbox(std::string_view input) {
     if (!journal) continue;
     store.Save(*journal);
     if (!(store.Load().ToJson() == journal->ToJson())) Broken("The outbox changed on its way back:\n" + file);
+  }
+  // Whatever the log beside it holds, as a line of its own or as it stands, the outbox opens.
+  const std::string log = std::string(ZelvoSDK::Tracking::AdRevenueReporter::kFileName) + ".log";
+  for (const std::string& file : {record, ZelvoSDK::Core::EnvelopeFile::Seal(record) + "\n"}) {
+    engine::Files::Remove(path);
+    data.Write(log, file);
+    ZelvoSDK::Tracking::AdRevenueFile(path).Open();
   }
   run.CheckLog();
 }

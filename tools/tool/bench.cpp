@@ -18,6 +18,7 @@
 #include "host/pictures.h"
 #include "host/renderer.h"
 #include "tools/tool/bench_device.h"
+#include "tools/tool/bench_outbox.h"
 
 namespace tool {
 namespace {
@@ -302,6 +303,18 @@ void Bench(const Game& game, BenchLength length) {
   Row(fmt::format("scene change, tap to first drawn frame, over all {} scenes", visits.size()),
       fmt::format("median {:.1f} ms, worst {:.1f} ms ({})", median, slowest->changeMs, slowest->name), "", "",
       "median 33 ms, worst 100 ms", median <= 33 && slowest->changeMs <= 100);
+
+  for (const int records : {2'000, 20'000}) {
+    const OutboxCosts outbox = MeasureOutbox(game, records, length.quick ? 2 : 120);
+    Row(fmt::format("sending {} waiting ad-revenue records, with a paid ad a second meanwhile: frames (the run's first "
+                    "paid event, which reads them, apart)",
+                    records),
+        fmt::format("longest {:.1f} ms, median {:.3f} ms; {} sent in {} frames; first event {:.0f} ms, each later one "
+                    "{:.2f} ms",
+                    outbox.longestFrameMs, outbox.medianFrameMs, outbox.sent, outbox.frames, outbox.firstReportMs,
+                    outbox.medianAddMs),
+        "", "", "longest 16.7 ms", outbox.longestFrameMs <= 16.7 && (length.quick || outbox.sent > records));
+  }
 
   const ProbeCosts starts = MeasureStarts(length);
   Row("process start to first frame, against a bare SDL window's", fmt::format("{:.1f} ms", starts.gameMs),

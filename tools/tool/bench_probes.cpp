@@ -15,6 +15,7 @@
 #include "tools/tool/autoplay.h"
 #include "tools/tool/bench.h"
 #include "tools/tool/bench_device.h"
+#include "tools/tool/bench_outbox.h"
 #include "tools/tool/catalogue.h"
 
 namespace tool {
@@ -109,6 +110,17 @@ void TourAllRecipes(Game game, BenchLength length) {
   std::cout << fmt::format("peak={} failures={} frames={}{}\n", ReadMemoryUse().peak, failures, steps, line);
 }
 
+/// The outbox's figures alone, at both sizes.
+void DrainBacklogs(const Game& game, BenchLength length) {
+  for (const int records : {2'000, 20'000}) {
+    const OutboxCosts costs = MeasureOutbox(game, records, length.quick ? 2 : 120);
+    std::cout << fmt::format(
+        "records={} first={:.1f} sent={} added={} seconds={:.2f} frames={} median={:.3f} longest={:.1f} add={:.3f}\n",
+        costs.records, costs.firstReportMs, costs.sent, costs.added, costs.seconds, costs.frames, costs.medianFrameMs,
+        costs.longestFrameMs, costs.medianAddMs);
+  }
+}
+
 }  // namespace
 
 void BenchProbe(const Game& game, const std::string& probe, BenchLength length) {
@@ -116,6 +128,7 @@ void BenchProbe(const Game& game, const std::string& probe, BenchLength length) 
   if (probe == "drawing-window") return ShowBareWindow(true);
   if (probe == "start") return ShowGame(game);
   if (probe == "tours") return TourAllRecipes(game, length);
+  if (probe == "outbox") return DrainBacklogs(game, length);
   throw BadArgument(fmt::format("There is no probe '{}'", probe));
 }
 

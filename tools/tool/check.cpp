@@ -2,6 +2,7 @@
 
 #include <SDL_mixer.h>
 
+#include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -32,6 +33,18 @@ int LineOf(const std::string& path, const std::string& text) {
     if (line.find(text) != line.npos) return number;
   }
   return 0;
+}
+
+/// A content error that the game logged says where it lies, as "file:line: cause".
+ContentError PlaceOf(const std::string& message) {
+  const size_t file = message.find(':'), line = file == message.npos ? file : message.find(": ", file + 1);
+  int number = 0;
+  const char* digits = message.data() + file + 1;
+  if (line != message.npos && std::from_chars(digits, message.data() + line, number).ptr == message.data() + line &&
+      Library::Get().Has(message.substr(0, file))) {
+    return {message.substr(0, file), number, message.substr(line + 2)};
+  }
+  return {"log", 0, message};
 }
 
 /// Decodes sounds as the game's speaker does, but needs no device.
@@ -101,11 +114,23 @@ class Checker {
   void ReadSettings() {
     const auto& known = engine::Registry::Get().Settings();
     for (const std::string& path : library.Files("Settings/", kYaml)) {
-      const auto settings = std::ranges::find(known, Library::Stem(path), &engine::Registry::SettingsFile::name);
-      if (settings != known.end()) {
-        Note(engine::LoadSettingsFile(path, *settings->type, settings->create().get()), {});
-      } else if (Library::Stem(path) != "SceneOrder") {  // The library reads that one itself.
+      if (std::ranges::find(known, Library::Stem(path), &engine::Registry::SettingsFile::name) == known.end() &&
+          Library::Stem(path) != "SceneOrder") {  // The library reads that one itself.
         Fail({path, 1, "no code reads settings of this name (Registry::AddSettings)"});
+      }
+    }
+    // As the game reads them: a file that is missing leaves the settings at their defaults.
+    for (const engine::Registry::SettingsFile& settings : known) {
+      const std::string path = fmt::format("Settings/{}{}", settings.name, kYaml);
+      const std::shared_ptr<void> read = settings.create();
+      const bool present = library.Has(path);
+      if (present) {
+        const Findings findings = engine::LoadSettingsFile(path, *settings.type, read.get());
+        Note(findings, {});
+        if (!findings.errors.empty()) continue;
+      }
+      if (const std::string problem = settings.unusable(read.get()); !problem.empty()) {
+        Fail({path, present ? 1 : 0, present ? problem : "there is no such file, so " + problem});
       }
     }
   }
@@ -180,14 +205,14 @@ class Checker {
 }  // namespace
 
 CheckReport Check(Game game) {
-  std::vector<ContentError> logged;
+  std::vector<std::string> logged;
   game.options.logSink = [&](const engine::LogEntry& entry) {
-    if (IsFault(entry)) logged.push_back({"log", 0, entry.message});
+    if (IsFault(entry)) logged.push_back(entry.message);
   };
   const ScratchFolder data(game.options.dataFolder);
   const engine::App app(game.registry, game.options);
   CheckReport report = Checker().Run();
-  report.errors.insert(report.errors.end(), logged.begin(), logged.end());
+  for (const std::string& message : logged) report.errors.push_back(PlaceOf(message));
   return report;
 }
 

@@ -136,7 +136,7 @@ void AddPlayerOptions(CLI::App& command, Arguments& arguments) {
 
 void AddSize(CLI::App& command, Arguments& arguments) {
   const auto problem = [](const std::string& text) -> std::string {
-    return app::ParseSize(text) ? "" : "expected WxH, each from 64 to 8192";
+    return app::ParseSize(text) ? "" : app::kSizeRule;
   };
   command.add_option("--size", arguments.size, "The screen's size (1280x720)")->check(problem)->option_text("WxH");
 }

@@ -1,8 +1,43 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdarg>
 #include <filesystem>
+#include <functional>
 
 #include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
 #include "tests/support/test_app.h"
+
+namespace {
+
+/// While set, it says which paths a user who is not root could not open. The tests run as root, who can open any file
+/// whatever its mode, so the linker sends this program's calls of open through the wrapper below (see
+/// tests/CMakeLists.txt), and the code under test stays exactly the game's.
+std::function<bool(const char* path)> deniesAccess;
+
+}  // namespace
+
+extern "C" {
+
+int __real_open(const char* path, int flags, ...);
+
+int __wrap_open(const char* path, int flags, ...) {
+  mode_t mode = 0;
+  if ((flags & O_CREAT) != 0) {
+    va_list arguments;
+    va_start(arguments, flags);
+    mode = va_arg(arguments, mode_t);
+    va_end(arguments);
+  }
+  if (deniesAccess && deniesAccess(path)) {
+    errno = EACCES;
+    return -1;
+  }
+  return __real_open(path, flags, mode);
+}
+}
 
 namespace engine {
 namespace {
@@ -47,7 +82,7 @@ TEST_F(StorageTest, ChangesReachTheDiskWithinASecondAndOnPause) {
   EXPECT_NE(data.Read(kFile).find("during"), std::string::npos);
 }
 
-TEST_F(StorageTest, ADamagedFileIsSetAside) {
+TEST_F(StorageTest, ADamagedFileIsSetAsideWithoutLosingAnEarlierOne) {
   const std::string damaged[] = {"",
                                  R"({"a": 1)",
                                  "[1]",
@@ -56,6 +91,7 @@ TEST_F(StorageTest, ADamagedFileIsSetAside) {
                                  R"({"a": 1e39})",
                                  std::string(100'000, '['),
                                  R"({"a": 1})" + std::string(5 << 20, ' ')};
+  int copy = 0;
   for (const std::string& text : damaged) {
     SCOPED_TRACE(text.substr(0, 20));
     Quit();
@@ -63,8 +99,46 @@ TEST_F(StorageTest, ADamagedFileIsSetAside) {
     data.Write(kFile, text);
     Launch();
     EXPECT_FALSE(Prefs::Has("a"));
-    EXPECT_EQ(Logged("has been set aside"), 1);
-    EXPECT_TRUE(data.Read(kFile + ".damaged") == text);
+    const std::string aside = kFile + ".damaged" + (++copy == 1 ? "" : fmt::format(".{}", copy));
+    EXPECT_EQ(Logged("has been set aside as " + data.Path(aside)), 1);
+    EXPECT_TRUE(data.Read(aside) == text);
+  }
+  EXPECT_EQ(data.Read(kFile + ".damaged"), "");
+}
+
+// A file that could not be opened or read may be whole: it keeps the child's unlocks for a later run.
+TEST_F(StorageTest, AFileThatCannotBeReadIsLeftAsItIsAndNotWrittenOver) {
+  const std::string path = data.Path(kFile);
+  const std::string kept = R"({"a": 1})";
+  const std::function<void()> makeUnreadable[] = {
+      [&] {
+        data.Write(kFile, kept);
+        deniesAccess = [&](const char* opened) { return opened == path; };
+      },
+      [&] { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); },
+      [&] { std::filesystem::create_directory(path); },
+  };
+  for (const auto& unreadable : makeUnreadable) {
+    std::filesystem::remove_all(path);
+    log.clear();
+    unreadable();
+    const auto type = std::filesystem::status(path).type();
+    Launch();
+    EXPECT_FALSE(Prefs::Has("a"));
+    for (int value : {2, 3}) {
+      Prefs::SetInt("a", value);
+      Prefs::Save();
+    }
+    EXPECT_EQ(Prefs::GetInt("a"), 3);
+    Quit();
+    deniesAccess = {};
+    EXPECT_EQ(Logged("Cannot read " + path), 1);
+    EXPECT_EQ(Logged(kFile), 1);
+    EXPECT_EQ(std::filesystem::status(path).type(), type);
+    if (type == std::filesystem::file_type::regular) {
+      EXPECT_EQ(data.Read(kFile), kept);
+    }
+    EXPECT_FALSE(std::filesystem::exists(path + ".damaged"));
   }
 }
 

@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "sdk/core/atomic_json_store.h"
+#include "sdk/tracking/ad_revenue_file.h"
 #include "sdk/tracking/ad_revenue_reporter.h"
 #include "sdk/tracking/attribution_manager.h"
 #include "tests/sdk/services_fixture.h"
@@ -21,7 +22,7 @@ class AdRevenue : public ServicesTest {
     return amounts;
   }
 
-  size_t OnDisk() const { return ZelvoSDK::Core::AtomicJsonStore<AdRevenueJournal>(outbox).Load().entries.size(); }
+  size_t OnDisk() const { return AdRevenueFile(outbox).Open().journal.entries.size(); }
 
   const std::string outbox = data.Path(AdRevenueReporter::kFileName);
 };
@@ -84,50 +85,63 @@ TEST_F(AdRevenue, AFailedSendIsRetriedAfterFiveRealSeconds) {
 
 TEST_F(AdRevenue, ARecordThatCouldNotBeSavedWaitsForTheDisk) {
   Boot();
-  std::filesystem::create_directory(outbox + ".tmp");
-  Earn(1);
+  for (const char* blocked : {".tmp", ".log.new"}) std::filesystem::create_directory(outbox + blocked);
+  for (const double revenue : {1, 2, 3}) Earn(revenue);
   Run(1);
+  EXPECT_EQ(Logged("[ZLTracking] Ad revenue retained in memory; disk save failed: FileError"), 1);
   ExpectLog("[ZLTracking] Ad revenue retained in memory; disk save failed: FileError");
   EXPECT_THAT(Delivered(), IsEmpty());
 
-  std::filesystem::remove(outbox + ".tmp");
+  for (const char* blocked : {".tmp", ".log.new"}) std::filesystem::remove(outbox + blocked);
   Run(5);
-  EXPECT_THAT(Delivered(), ElementsAre(1));
+  EXPECT_THAT(Delivered(), ElementsAre(1, 2, 3));
+  EXPECT_EQ(OnDisk(), 0U);
 }
 
+// A model of the disk that dies at a chosen call, as a kill would end the app there.
 TEST_F(AdRevenue, WhicheverSaveTheAppDiesInEveryRecordIsDelivered) {
-  for (int fatalSave = 1; fatalSave <= 4; ++fatalSave) {
+  struct Disk : AdRevenueKeeper {
+    Disk(AdRevenueJournal& disk, int callsUntilDeath) : disk(disk), callsUntilDeath(callsUntilDeath) {}
+    void Added(const AdRevenueJournal& journal) override { Write(journal); }
+    void Settle(const AdRevenueJournal& journal) override { Write(journal); }
+    void Removed(const AdRevenueJournal& journal) override { Write(journal); }
+    void Write(const AdRevenueJournal& journal) {
+      if (--callsUntilDeath == 0) throw std::runtime_error("killed");
+      disk = journal;
+    }
+    AdRevenueJournal& disk;
+    int callsUntilDeath;
+  };
+  for (int fatalCall = 1; fatalCall <= 4; ++fatalCall) {
     AdRevenueJournal disk{{{.revenue = 1}, {.revenue = 2}}};
     std::set<double> delivered;
-    const auto drain = [&](int savesUntilDeath) {
-      AdRevenueOutbox box(disk, [&](const AdRevenueJournal& journal) {
-        if (--savesUntilDeath == 0) throw std::runtime_error("killed");
-        disk = journal;
-      });
+    const auto drain = [&](int callsUntilDeath) {
+      AdRevenueOutbox box(disk, std::make_unique<Disk>(disk, callsUntilDeath));
       while (box.Count() > 0) box.DispatchOne([&](const AdRevenueEntry& entry) { delivered.insert(entry.revenue); });
     };
-    EXPECT_THROW(drain(fatalSave), std::runtime_error);
+    EXPECT_THROW(drain(fatalCall), std::runtime_error);
     drain(-1);
-    EXPECT_THAT(delivered, ElementsAre(1, 2)) << fatalSave;
+    EXPECT_THAT(delivered, ElementsAre(1, 2)) << fatalCall;
     EXPECT_THAT(disk.entries, IsEmpty());
   }
 }
 
-TEST_F(AdRevenue, ADamagedOutboxIsLeftAloneWhileRecordsGoFromMemory) {
+// Whatever a damaged file held is kept beside it, and the game goes on keeping its records on the disk.
+TEST_F(AdRevenue, ADamagedOutboxIsSetAsideAndItsBackupIsSent) {
   const std::string wronglyTyped = R"({"entries":[{"revenue":"much"}]})";
   const std::pair<std::string, std::string> cases[] = {
       {R"({"version":2})", "InvalidDataError"},
       {"", "InvalidDataError"},
-      {Json(Json::Object{{"version", 1},
-                         {"payload", wronglyTyped},
-                         {"checksum", ZelvoSDK::Core::EnvelopeFile::Checksum(wronglyTyped)}})
-           .Dump(),
-       "InvalidDataError"},
+      {ZelvoSDK::Core::EnvelopeFile::Seal(wronglyTyped), "InvalidDataError"},
       {R"({"version":1,"payload":)", "JsonError"},
       {"huge", "FileError"},
   };
+  int copy = 0;
   for (const auto& [text, error] : cases) {
     SCOPED_TRACE(text);
+    const AdRevenueJournal backup{{{.revenue = 7}}};
+    data.Write(std::string(AdRevenueReporter::kFileName) + ".bak",
+               ZelvoSDK::Core::EnvelopeFile::Seal(backup.ToJson().Dump()));
     data.Write(AdRevenueReporter::kFileName, text);
     if (text == "huge") std::filesystem::resize_file(outbox, 1ULL << 30);
     Boot();
@@ -135,14 +149,40 @@ TEST_F(AdRevenue, ADamagedOutboxIsLeftAloneWhileRecordsGoFromMemory) {
     Earn(1);
     Step();
     EXPECT_EQ(Logged("[ZLTracking] Ad revenue persistence unavailable: " + error), 1);
-    EXPECT_EQ(Delivered().size(), delivered + 1);
+    ExpectLog("[ZLTracking] Ad revenue persistence unavailable: " + error);
+    const std::string aside = outbox + ".damaged" + (++copy == 1 ? "" : fmt::format(".{}", copy));
+    ExpectLog("[ZLTracking] The damaged outbox is kept as " + aside + "; 1 records were recovered beside it");
+    const std::vector<double> all = Delivered();
+    EXPECT_THAT(std::vector(all.begin() + static_cast<int>(delivered), all.end()), ElementsAre(7, 1));
     if (text == "huge") {
-      EXPECT_EQ(std::filesystem::file_size(outbox), 1ULL << 30);
+      EXPECT_EQ(std::filesystem::file_size(aside), 1ULL << 30);
     } else {
-      EXPECT_TRUE(data.Read(AdRevenueReporter::kFileName) == text);
+      EXPECT_TRUE(data.Read(std::filesystem::path(aside).filename()) == text);
     }
+
+    // The next run keeps what it is given on the disk.
+    faults["consent.update"] = Fault::Silence();
+    Boot();
     log.clear();
+    Earn(2);
+    Quit();
+    EXPECT_EQ(OnDisk(), 1U);
+    faults.erase("consent.update");
+    log.clear();
+    for (const char* file : {"", ".log"}) std::filesystem::remove(outbox + file);
   }
+}
+
+TEST_F(AdRevenue, AnOutboxThatCannotBeReadIsLeftAloneWhileRecordsGoFromMemory) {
+  std::filesystem::create_directory(outbox);
+  Boot();
+  Earn(1);
+  Step();
+  EXPECT_EQ(Logged("[ZLTracking] Ad revenue persistence unavailable: FileError"), 1);
+  ExpectLog("[ZLTracking] Ad revenue persistence unavailable: FileError");
+  EXPECT_THAT(Delivered(), ElementsAre(1));
+  EXPECT_TRUE(std::filesystem::is_directory(outbox));
+  EXPECT_FALSE(std::filesystem::exists(outbox + ".damaged"));
 }
 
 using Attribution = ServicesTest;

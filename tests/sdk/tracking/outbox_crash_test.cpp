@@ -1,5 +1,9 @@
 // The revenue outbox on a disk that gives out. The linker sends this program's calls of write, fsync and rename through
 // the wrappers below (see tests/CMakeLists.txt), so the code under test is exactly the game's.
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <filesystem>
 
@@ -14,6 +18,13 @@ using namespace ZelvoSDK::Tracking;
 
 /// While it is set, it hears of each step of a save of the outbox, and says whether that step fails.
 std::function<bool(const std::string& step)> failsStep;
+/// While it is set, the bytes written to the outbox's files are counted into it.
+size_t* bytesWritten = nullptr;
+
+std::string PathOf(int file) {
+  std::error_code ignored;
+  return fs::read_symlink(fmt::format("/proc/self/fd/{}", file), ignored);
+}
 
 bool Fails(const char* step, const std::string& path) {
   if (!failsStep || path.find(AdRevenueReporter::kFileName) == path.npos || !failsStep(step)) return false;
@@ -21,10 +32,7 @@ bool Fails(const char* step, const std::string& path) {
   return true;
 }
 
-bool Fails(const char* step, int file) {
-  std::error_code ignored;
-  return failsStep && Fails(step, fs::read_symlink(fmt::format("/proc/self/fd/{}", file), ignored));
-}
+bool Fails(const char* step, int file) { return failsStep && Fails(step, PathOf(file)); }
 
 }  // namespace
 
@@ -36,10 +44,14 @@ int __real_rename(const char* from, const char* to);
 
 // A disk may take fewer bytes than it is offered. This one does, so that a save can also end half-way through them.
 ssize_t __wrap_write(int file, const void* bytes, size_t count) {
+  if (bytesWritten && PathOf(file).find(AdRevenueReporter::kFileName) != std::string::npos) *bytesWritten += count;
   return Fails("write", file) ? -1 : __real_write(file, bytes, failsStep ? std::min<size_t>(count, 256) : count);
 }
 int __wrap_fsync(int file) { return Fails("flush", file) ? -1 : failsStep ? 0 : __real_fsync(file); }
-int __wrap_rename(const char* from, const char* to) { return Fails("rename", to) ? -1 : __real_rename(from, to); }
+int __wrap_rename(const char* from, const char* to) {
+  // The backup is a second name for bytes that are on the disk already.
+  return Fails(std::string_view(to).ends_with(".bak") ? "backup" : "rename", to) ? -1 : __real_rename(from, to);
+}
 }
 
 namespace test {
@@ -48,7 +60,10 @@ namespace {
 class OutboxCrash : public ServicesTest {
  protected:
   OutboxCrash() { options.syncFiles = true; }
-  ~OutboxCrash() override { failsStep = {}; }
+  ~OutboxCrash() override {
+    failsStep = {};
+    bytesWritten = nullptr;
+  }
 
   static void Earn(double revenue) { AdRevenueReporter::Report({"Net", "USD", revenue}); }
 
@@ -87,7 +102,8 @@ TEST_F(OutboxCrash, WhicheverStepOfASaveFailsOrIsCutOffEveryAcceptedRecordIsDeli
       if (!failed.empty()) return false;
       if (previous == "rename") oldJournal = Journal();
       EXPECT_EQ(Journal(), oldJournal) << "The journal changed before the rename";
-      EXPECT_TRUE(step != "rename" || previous == "flush") << "Renamed before it was on the disk";
+      EXPECT_TRUE(step != "rename" || previous == "flush" || previous == "backup")
+          << "Renamed before it was on the disk";
       previous = step;
       if (steps++ != fatalStep) return false;
       failed = step;
@@ -120,7 +136,96 @@ TEST_F(OutboxCrash, WhicheverStepOfASaveFailsOrIsCutOffEveryAcceptedRecordIsDeli
     EXPECT_THAT(Delivered(), ::testing::IsSupersetOf(acceptedAtTheCut));
     EXPECT_THAT(ZelvoSDK::Core::AtomicJsonStore<AdRevenueJournal>(data.Path(kFile)).Load().entries, IsEmpty());
   }
-  EXPECT_THAT(stepsFailed, ElementsAre("flush", "rename", "write"));
+  EXPECT_THAT(stepsFailed, ElementsAre("backup", "flush", "rename", "write"));
+}
+
+// Each record that comes or goes costs a line, however many wait: a backlog is neither written again for each record
+// that is sent, nor for each that is added.
+TEST_F(OutboxCrash, ABacklogIsNotRewrittenForEachRecordSentOrAdded) {
+  faults["consent.update"] = Fault::Silence();
+  Boot();
+  AdRevenueJournal backlog;
+  for (int i = 0; i < 300; ++i) {
+    backlog.entries.push_back({"Net", "USD", 1, 1000. + i, {}});
+    for (int parameter = 0; parameter < 11; ++parameter) {
+      backlog.entries.back().parameters.push_back({fmt::format("parameter_{}", parameter), std::string(32, 'v')});
+    }
+  }
+  ZelvoSDK::Core::AtomicJsonStore<AdRevenueJournal>(data.Path(kFile)).Save(backlog);
+  const size_t size = fs::file_size(data.Path(kFile));
+
+  size_t written = 0;
+  bytesWritten = &written;
+  for (const double revenue : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}) Earn(revenue);
+  Run(1);
+  EXPECT_LT(written, 10 * 1000U) << "of a backlog of " << size << " bytes";
+
+  faults.erase("consent.update");
+  Quit();
+  written = 0;
+  Boot();
+  Earn(11);
+  Run(10);
+  EXPECT_EQ(Delivered().size(), 311U);
+  EXPECT_LT(written, 3 * size);
+  bytesWritten = nullptr;
+  EXPECT_THAT(ZelvoSDK::Core::AtomicJsonStore<AdRevenueJournal>(data.Path(kFile)).Load().entries, IsEmpty());
+}
+
+// A game that is killed at any moment, again and again, while it takes records and sends them: no accepted record is
+// lost. Each round a child process plays, reporting on a pipe each record whose report has returned, and dies by
+// SIGKILL a few records later; every other round attribution never becomes ready, so that records pile up.
+TEST_F(OutboxCrash, KilledAtAnyMomentItLosesNoAcceptedRecord) {
+  std::set<double> accepted;
+  double next = 1;
+  for (int round = 0; round < 24; ++round) {
+    if (round % 2 == 1) {
+      faults["consent.update"] = Fault::Silence();
+    } else {
+      faults.erase("consent.update");
+    }
+    int pipe[2];
+    ASSERT_EQ(::pipe(pipe), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      close(pipe[0]);
+      Boot();
+      for (double revenue = next;; ++revenue) {
+        Earn(revenue);
+        if (write(pipe[1], &revenue, sizeof revenue) != sizeof revenue) _exit(1);
+        Step();
+      }
+    }
+    close(pipe[1]);
+    const int before = 1 + (round * 7) % 37;
+    double revenue = 0;
+    for (int heard = 0; heard < before && read(pipe[0], &revenue, sizeof revenue) == sizeof revenue; ++heard) {
+      accepted.insert(revenue);
+      next = revenue + 1;
+    }
+    kill(child, SIGKILL);
+    // What the child managed to say before it died was accepted too.
+    while (read(pipe[0], &revenue, sizeof revenue) == sizeof revenue) {
+      accepted.insert(revenue);
+      next = revenue + 1;
+    }
+    close(pipe[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "round " << round;
+  }
+
+  faults.erase("consent.update");
+  Boot();
+  Earn(next);
+  accepted.insert(next);
+  Run(30);
+  EXPECT_EQ(Logged("[ZLTracking] Ad revenue"), 0);
+  EXPECT_THAT(Delivered(), ::testing::IsSupersetOf(accepted));
+  EXPECT_GT(accepted.size(), 200U);
+  EXPECT_THAT(ZelvoSDK::Core::AtomicJsonStore<AdRevenueJournal>(data.Path(kFile)).Load().entries, IsEmpty());
+  EXPECT_FALSE(fs::exists(data.Path(kFile + ".damaged")));
 }
 
 }  // namespace

@@ -1,0 +1,35 @@
+// What changed in a record since it was last written whole: one envelope a line, each added at the end, so that a
+// change costs a line however large the record has grown.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ZelvoSDK::Core {
+
+class EnvelopeLog {
+ public:
+  explicit EnvelopeLog(std::string path) : path(std::move(path)) {}
+
+  struct Lines {
+    std::vector<std::string> payloads;  ///< Of the lines that verify, up to the first that does not.
+    /// A whole line did not verify. A last line without its line break is no damage: a kill cut it short.
+    bool damaged = false;
+    bool cutShort = false;
+  };
+
+  /// Nothing when there is no file. Throws a FileError when it cannot be read.
+  Lines Read() const;
+  /// Adds a line; with `durable`, it is on the disk when this returns. Throws a FileError.
+  void Append(std::string_view payload, bool durable) const;
+  /// Replaces the whole log with one line, so that a kill leaves the old log or the new. Throws a FileError.
+  void Restart(std::string_view payload) const;
+
+  const std::string& Path() const { return path; }
+
+ private:
+  std::string path;
+};
+
+}  // namespace ZelvoSDK::Core
