@@ -42,6 +42,8 @@ TEST_F(NoodlesTest, TheTeaAndTheNoodlesAreMadeAndServedAndTheCardTicks) {
   Run(1);
   Drag("Block", "Mouth");
   Run(1.2);
+  Tap("Sachet");
+  Run(1.6);
   ASSERT_TRUE(StirUntil("Sticks", "Mouth", "Next"));
   EXPECT_FALSE(Shown("Flame")) << "the hob is off once the noodles are loose";
   Tap("Next");
