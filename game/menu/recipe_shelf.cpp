@@ -32,10 +32,16 @@ void RecipeShelf::OnCreated() {
   view = Sibling<engine::ScrollView>();
   view->content->Get<engine::GridLayout>()->Arrange();
   SetOffset(Bookmark::Get().offset);
+  width = Owner()->Size().x;
   ShowArrows();
 }
 
 void RecipeShelf::OnFrame() {
+  // A screen of another shape keeps the same cards at its left.
+  if (Owner()->Size().x != width) {
+    width = Owner()->Size().x;
+    SetOffset(Bookmark::Get().offset);
+  }
   if (view->IsDragging()) goal.reset();
   if (goal) {
     const bool arrived = std::abs(*goal - Offset()) < 1 || *goal > Length();

@@ -32,4 +32,5 @@ class RecipeShelf : public Component {
 
   Ref<engine::ScrollView> view;
   std::optional<float> goal;
+  float width = 0;  ///< Of the screen, when it last changed shape.
 };

@@ -95,6 +95,14 @@ TEST_F(LongMenuTest, TurnsByWholeCardsAndReopensWhereItWasLeftWithATickThatNeeds
   EXPECT_TRUE(Shown("r24/Tick"));
   EXPECT_FALSE(Shown("r25/Tick"));
 
+  // A screen of another shape shows the same cards from its left edge.
+  host->App().SetScreen({.size = {2100, 900}});
+  Run(0.5);
+  EXPECT_NEAR(At("r24").x, -200, 1);
+  host->App().SetScreen({.size = {1280, 720}});
+  Run(0.5);
+  EXPECT_NEAR(At("r24").x, 0, 1);
+
   host->Drag({200, 0}, {100, 0}, 40);
   Run(3);
   ASSERT_EQ(Scenes::Active().name, "Selection") << "a swipe starts no recipe";
