@@ -19,7 +19,7 @@ constexpr const char* kTitle = "Simmora in the Kitchen";
 struct Arguments {
   std::string dataFolder = app::DefaultDataFolder();
   std::string scene;
-  host::WindowOptions window{kTitle};
+  host::WindowOptions window{.title = kTitle, .icon = app::FindIcon()};
   app::GameOptions game{.platform = {.urlLauncher = "xdg-open"}};
 };
 

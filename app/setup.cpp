@@ -9,8 +9,16 @@ namespace app {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+constexpr std::string_view kId = "com.kestrova.simmora";
+
+fs::path ProgramFolder() { return fs::read_symlink("/proc/self/exe").parent_path(); }
+
+}  // namespace
+
 engine::AppOptions FindContent() {
-  const fs::path programs = fs::read_symlink("/proc/self/exe").parent_path();
+  const fs::path programs = ProgramFolder();
   const fs::path installed = programs.parent_path() / "share/simmora";
   for (const fs::path& root : {programs, installed}) {
     if (!fs::is_directory(root / "content") || !fs::is_directory(root / "baked")) continue;
@@ -19,12 +27,18 @@ engine::AppOptions FindContent() {
   throw std::runtime_error("Cannot find content/ and baked/ in " + programs.string() + " or " + installed.string());
 }
 
+std::string FindIcon() {
+  // A task switcher's size. The build draws the icons into icons/, and the install puts them into the icon theme.
+  const std::string png = std::string(kId) + ".png";
+  const fs::path programs = ProgramFolder(), built = programs / "icons/128x128" / png;
+  return fs::exists(built) ? built : programs.parent_path() / "share/icons/hicolor/128x128/apps" / png;
+}
+
 std::string DefaultDataFolder() {
-  constexpr std::string_view kName = "com.kestrova.simmora";
   const char* data = std::getenv("XDG_DATA_HOME");
-  if (data && *data == '/') return fs::path(data) / kName;
+  if (data && *data == '/') return fs::path(data) / kId;
   const char* home = std::getenv("HOME");
-  return home && *home ? fs::path(home) / ".local/share" / kName : fs::path();
+  return home && *home ? fs::path(home) / ".local/share" / kId : fs::path();
 }
 
 std::optional<engine::Vec2> ParseSize(std::string_view text) {

@@ -15,6 +15,10 @@ namespace app {
 /// ../share/simmora once installed. Throws when they are in neither place.
 engine::AppOptions FindContent();
 
+/// The picture of the desktop entry, for the window: the one drawn beside the program in a build tree, or else the one
+/// installed under ../share/icons.
+std::string FindIcon();
+
 /// The player's own folder; empty when the environment names no home.
 std::string DefaultDataFolder();
 

@@ -1,5 +1,6 @@
-# The desktop entry and the icon that `cmake --install` puts beside the game, so that a desktop's menu can start it.
-# The icon is the title sheet's sprite `icon`, drawn by the baker in the sizes that desktops look for.
+# The desktop entry and the icon that `cmake --install` puts beside the game, so that a desktop's menu can start it,
+# and the description that software centres show. The icon is the title sheet's sprite `icon`, drawn by the baker in
+# the sizes that desktops look for; the game's window shows it too (app/setup.cpp).
 
 set(SIMMORA_ID com.kestrova.simmora)
 file(GLOB shared_art CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/content/Art/shared/*)
@@ -19,6 +20,8 @@ endforeach()
 add_custom_target(icons ALL DEPENDS ${icons})
 # So that an install after `./play`, which builds the game alone, finds them.
 add_dependencies(simmora icons)
+
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/simmora.metainfo.xml DESTINATION share/metainfo RENAME ${SIMMORA_ID}.metainfo.xml)
 
 # The entry names the program by its full path, which is known only once the prefix is: `cmake --install --prefix`
 # may give another than the one configured.

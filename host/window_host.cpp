@@ -1,5 +1,7 @@
 #include "host/window_host.h"
 
+#include <SDL_image.h>
+
 #include <chrono>
 #include <optional>
 
@@ -58,6 +60,15 @@ Owned<SDL_Window> OpenWindow(const WindowOptions& options) {
 class WindowHost::Desktop {
  public:
   explicit Desktop(const WindowOptions& options) : window(OpenWindow(options)) {}
+
+  /// Once the app is there to log what became of it: the game plays on without an icon.
+  void ShowIcon(const std::string& file) {
+    if (file.empty()) return;
+    const Owned<SDL_Surface> icon(IMG_Load(file.c_str()));
+    if (!icon) return engine::Log::Warning("The window has no icon: {}", SDL_GetError());
+    SDL_SetWindowIcon(window.get(), icon.get());
+    engine::Log::Info("The window's icon is {}", file);
+  }
 
   engine::AppOptions Equip(engine::AppOptions options) {
     Measure();
@@ -197,7 +208,9 @@ class WindowHost::Desktop {
 };
 
 WindowHost::WindowHost(const WindowOptions& window, engine::Registry registry, engine::AppOptions options)
-    : desktop(std::make_unique<Desktop>(window)), app(std::move(registry), desktop->Equip(std::move(options))) {}
+    : desktop(std::make_unique<Desktop>(window)), app(std::move(registry), desktop->Equip(std::move(options))) {
+  desktop->ShowIcon(window.icon);
+}
 
 WindowHost::~WindowHost() = default;
 

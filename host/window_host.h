@@ -13,6 +13,7 @@ struct WindowOptions {
   std::string title;
   engine::Vec2 size = engine::kStageSize;  ///< In the desktop's units; a high-DPI display has more pixels.
   bool fullscreen = false;
+  std::string icon;  ///< A PNG file for the window's icon; none when empty.
 };
 
 struct NoDisplay : std::runtime_error {

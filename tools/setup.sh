@@ -10,7 +10,10 @@ readonly GAME_PACKAGES=(
   # SDL loads these at run time; they also let it draw without a display.
   libegl1 libegl-mesa0 libgl1 libgl1-mesa-dri libgles2
 )
-readonly TEST_PACKAGES=(clang-format libgtest-dev libgmock-dev libcpp-httplib-dev libbenchmark-dev)
+# The last two check the desktop entry and the software centres' description that the game installs.
+readonly TEST_PACKAGES=(
+  clang-format libgtest-dev libgmock-dev libcpp-httplib-dev libbenchmark-dev desktop-file-utils appstream
+)
 # Only for the fuzz preset, which tests/fuzz/run_fuzzers.sh builds.
 readonly FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 

@@ -49,9 +49,8 @@ class SDKSingleton : public Component {
     const std::string typeName = engine::FullTypeName(typeid(T));
     const List<Ref<T>> found = Object::FindAll<T>();
     if (found.empty()) {
-      const ObjectRef object = Object::Create({});
-      Claim(object->Add<T>());
-      object->name = "(singleton) " + typeName;
+      // Named before the service is added, so that a service that names its own object when made keeps that name.
+      Claim(Object::Create("(singleton) " + typeName)->Add<T>());
       return;
     }
     if (found.Count() > 1) {

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# `cmake --install` gives a game that starts from wherever it lies, with a desktop entry and its icons. Runs in the
-# build folder.
+# `cmake --install` gives a game that starts from wherever it lies, with a desktop entry, its icons and a description
+# for software centres that their own checkers accept. Runs in the build folder.
 set -u
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -36,9 +36,18 @@ else
   done
 fi
 
+# tools/setup.sh installs both checkers. The tree's check also finds the entry that the description names.
+for checker in desktop-file-validate appstreamcli; do
+  command -v $checker >/dev/null || fail "there is no $checker to check the desktop's files with"
+done
+expect 0 '' desktop-file-validate "$entry"
+expect 0 '*Validation was successful*' appstreamcli validate-tree --no-net --strict "$prefix"
+
 # Runs the installed game from another folder until it shows the title, then asks it to close.
 starts() {
   local program=$1 log=$XDG_DATA_HOME/com.kestrova.simmora/simmora.log
+  local icon
+  icon="$(readlink -f "$(dirname "$program")/..")/share/icons/hicolor/128x128/apps/com.kestrova.simmora.png"
   rm -rf "$XDG_DATA_HOME"
   (cd / && exec "$program" 2>"$work/errors") &
   local game=$! tries=0
@@ -47,6 +56,8 @@ starts() {
   wait "$game" || fail "$program exited with $?: $(cat "$work/errors")"
   grep -qs 'SceneLoaded => Intro' "$log" || fail "$program did not reach the title; its log: $(cat "$log")"
   [[ ! -s $work/errors ]] || fail "$program complained: $(cat "$work/errors")"
+  # The window shows the entry's picture.
+  grep -qsF "The window's icon is $icon" "$log" || fail "$program's window does not show $icon: $(grep -i icon "$log")"
 }
 starts "$prefix/bin/simmora"
 

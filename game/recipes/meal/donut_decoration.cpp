@@ -43,10 +43,9 @@ void D4::Describe(Schema<D4>& schema) {
 
 void D4::OnFirstFrame() {
   State& meal = Get();
-  meal.donut = donutSp[meal.donutNo];
-  changeSprite(Donut, meal.donut);
-  // The donut starts bare, so the hub must not give it the eyes and lines of the one before.
-  meal.eye = meal.lines = 0;
+  // It starts bare: nothing of the donut decorated before is put on it.
+  meal.making = {.donut = donutSp[meal.donutNo]};
+  changeSprite(Donut, meal.making.donut);
 }
 
 void D4::Take(const List<ObjectRef>& buttons, int no) {
@@ -56,8 +55,9 @@ void D4::Take(const List<ObjectRef>& buttons, int no) {
 
 void D4::dropCream() {
   Btns[it]->SetPosition(pos);
-  Get().donutCream = Chosen(creamSp, Get().donutNo);
-  FadeIn(Cream, Get().donutCream, kCreamSeconds);
+  DonutLooks& donut = Get().making;
+  donut.donutCream = Chosen(creamSp, Get().donutNo);
+  FadeIn(Cream, donut.donutCream, kCreamSeconds);
   Enable(next, true);
 }
 
@@ -71,9 +71,11 @@ void D4::nextStep() {
 
 void D4::Finish() {
   State& meal = Get();
-  meal.dCount = captureExtras(meal.dItems, meal.dPos);
+  DonutLooks& donut = meal.making;
+  donut.dCount = captureExtras(donut.dItems, donut.dPos);
+  donut.eyePos = Eye->LocalPosition();
+  static_cast<DonutLooks&>(meal) = donut;  // The hub and the final table show it from now on.
   meal.Level[kDonut] = 1;
-  meal.eyePos = Eye->LocalPosition();
   // A tray that never came in would cross the screen to leave it.
   if (sideTray) Animate(Tray2, "out2");
   changeTray(next2, done);
@@ -99,24 +101,24 @@ void D4::dropBtn() {
 }
 
 void D4::PipeLines() {
-  State& meal = Get();
-  meal.donutCone = Chosen(lineSp, meal.donutNo);
-  meal.lines = 1;
+  DonutLooks& donut = Get().making;
+  donut.donutCone = Chosen(lineSp, Get().donutNo);
+  donut.lines = 1;
   Animate(coneAni, aniTxt[it]);
-  FadeIn(coneLine, meal.donutCone, kPipingSeconds);
+  FadeIn(coneLine, donut.donutCone, kPipingSeconds);
 }
 
 void D4::PlaceEyes() {
-  State& meal = Get();
-  meal.donutEye = Chosen(dItemsSp, kEyesPage);
-  meal.eye = 1;
+  DonutLooks& donut = Get().making;
+  donut.donutEye = Chosen(dItemsSp, kEyesPage);
+  donut.eye = 1;
   Enable(Eye, true);
-  fitSprite(Eye, meal.donutEye, kEyeSize);
+  fitSprite(Eye, donut.donutEye, kEyeSize);
 }
 
 void D4::clearEye() {
   Enable(Eye, false);
-  Get().eye = 0;
+  Get().making.eye = 0;
 }
 
 void StayOnDish::Describe(Schema<StayOnDish>& schema) { schema.Required(MEMBER(reach), MEMBER(ring)); }

@@ -106,7 +106,7 @@ void D2::dropBtn() {
   showSprite(Dye, dyeSp[it]);
   reScale(Dye);
   changeSprite(Donut, donutSp[it]);
-  Get().donut = donutSp[it];
+  Get().making.donut = donutSp[it];
   Get().donutNo = it;
 }
 
@@ -135,7 +135,7 @@ void D3::Describe(Schema<D3>& schema) {
 }
 
 void D3::OnFirstFrame() {
-  restoreSprite(Donut, Get().donut);
+  restoreSprite(Donut, Get().making.donut);
   changeSprite(cooked, donutSp[Get().donutNo]);
   Visible(Arrow[0], true);
 }

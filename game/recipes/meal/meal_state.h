@@ -15,8 +15,20 @@ using ExtraPositions = std::array<Vec3, kMaxExtras>;
 /// The indices of `Level`.
 enum Dish { kBurger, kDonut, kSoup, kDishes };
 
-/// Flags are 0 or 1. Positions are local ones. Only flags and counts are ever reset.
-struct State : RunState<State> {
+/// What the hub and the final table show of a donut.
+struct DonutLooks {
+  SpriteRef donut;
+  SpriteRef donutEye, donutCream, donutCone;
+  Vec3 eyePos{0};
+  int eye = 0, lines = 0;
+  ExtraSprites dItems;
+  ExtraPositions dPos{};
+  int dCount = 0;
+};
+
+/// Flags are 0 or 1. Positions are local ones. Only flags and counts are ever reset. The state's own donut looks are
+/// those of the last donut finished.
+struct State : RunState<State>, DonutLooks {
   SpriteRef plate;
   int bunNo = 3;
   SpriteRef bottom, ham, top, fryBox;
@@ -27,14 +39,10 @@ struct State : RunState<State> {
   SpriteRef pipe, umber, fruit, fruit2;  ///< The drink's straw, umbrella and two fruits.
   SpriteRef toy;
 
-  SpriteRef donut;
-  int donutNo = 2;
-  SpriteRef donutEye, donutCream, donutCone;
-  Vec3 eyePos{0};
-  int eye = 0, lines = 0;
-  ExtraSprites dItems;
-  ExtraPositions dPos{};
-  int dCount = 0;
+  int donutNo = 2;  ///< The cutter of the donut that is being made.
+  /// The donut that is being made. It replaces the finished one only when it is finished itself, so that the hub goes
+  /// on showing the child's last donut meanwhile.
+  DonutLooks making;
 
   ExtraSprites bItems;
   ExtraPositions bPos{};

@@ -72,6 +72,35 @@ TEST_F(DonutTest, TheHubShowsNeitherRemovedEyesNorTheLinesOfAnEarlierDonut) {
   EXPECT_EQ(Seen("Eye"), "");
 }
 
+TEST_F(DonutTest, AFinishedDonutStaysOnTheHubWhileTheNextIsMade) {
+  Launch();
+  Visit("D4");
+  Taps({"PinkItem", "Iced"});
+  Taps({"LinesTab", "Third", "EyesTab", "Second", "Next"});
+  const auto expectFinished = [this](std::string_view after) {
+    SCOPED_TRACE(after);
+    Visit("MealHub");
+    EXPECT_EQ(Seen("DonutCardTick"), "ui/tick");
+    EXPECT_EQ(Seen("Donut"), "donut/flower-fried");
+    EXPECT_EQ(Seen("Cream"), "donut/flower-pink");
+    EXPECT_EQ(Seen("Lines"), "donut/flower-loops");
+    EXPECT_EQ(Seen("Eye"), "donut/eyes-lashes");
+  };
+  expectFinished("its own finish");
+
+  Taps({"DonutCard"});
+  ASSERT_EQ(Scenes::Active().name, "D1");
+  Visit("D2");
+  Roll(-100, 200);
+  Taps({"HeartItem"});
+  expectFinished("another cutter");
+  Visit("D3");
+  EXPECT_EQ(Seen("Donut"), "donut/heart-raw") << "the new donut goes on";
+  Visit("D4");
+  Taps({"BlueItem", "Iced", "EyesTab", "NoEyes"});
+  expectFinished("another decoration begun");
+}
+
 using SoupTest = test::MealTest;
 
 TEST_F(SoupTest, ThePotTakesOneThingAtATimeAndTheChosenBowlReachesTheHub) {

@@ -63,7 +63,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Shortfall{"fries/Fries2.yaml", "arrows: FirstTap", "arrows: []",
                               "in 'arrows' (one for each of 'fryObjs')"},
                     Shortfall{"fries/Fries2.yaml", "btnsprs: [kitchen/knob-off, kitchen/knob-on]",
-                              "btnsprs: [kitchen/knob-off]", "'btnsprs' needs both sprites, or none"}));
+                              "btnsprs: [kitchen/knob-off]", "'btnsprs' needs both sprites, or none"},
+                    Shortfall{"poke-bowl/PokeBowlServe.yaml", "container: Toppings, ", "",
+                              "Fixture.yaml:12: LoadPokebowl needs 'container'"}));
 
 // The step tools and the controllers that no recipe scene uses yet, on small scenes of their own.
 INSTANTIATE_TEST_SUITE_P(

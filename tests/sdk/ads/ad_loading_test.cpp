@@ -46,6 +46,8 @@ TEST_F(AdLoading, TheGamesTableOpensLocksByDefaultAndShowsNothingElse) {
 
 TEST_F(AdLoading, SessionsAreCountedOncePerRunAndGateTheFirstOpenAd) {
   Start();
+  EXPECT_EQ(Ads().Owner()->name, "AdManager (Runtime)");
+  EXPECT_TRUE(Ads().Owner()->FindChild("Ad Runtime Bridges"));
   EXPECT_EQ(ShowFull("InterstitialOpen"), kFailed);
   Ads().Owner()->DestroyNow();
   EXPECT_EQ(Ads().CurrentSessionNumber, 1);

@@ -14,6 +14,13 @@ struct Oven : SDKSingleton<Oven> {
 /// Never claims by itself, so that Instance has to find it.
 struct Timer : SDKSingleton<Timer> {};
 
+/// Names its own object, as the ad manager does.
+struct Stove : SDKSingleton<Stove> {
+  void OnCreated() override {
+    if (TryClaimInstance()) Owner()->name = "Stove (Runtime)";
+  }
+};
+
 namespace {
 
 struct Service final : IBootstrapService {
@@ -38,6 +45,7 @@ TEST_F(SdkCore, ASingletonOutlivesScenesRepelsCopiesAndIsRemadeAfterItsDeath) {
   EXPECT_FALSE(Oven::TryGetExisting());
   const Ref<Oven> first = Oven::Instance();
   EXPECT_EQ(first->Owner()->name, "(singleton) test.Oven");
+  EXPECT_EQ(Stove::Instance()->Owner()->name, "Stove (Runtime)") << "the object is named before its service is made";
 
   const ObjectRef copy = Object::Create("Copy");
   EXPECT_FALSE(copy->Add<Oven>()->claimed);
