@@ -20,17 +20,28 @@ struct Bookmark : RunState<Bookmark> {
 void RecipeShelf::Describe(Schema<RecipeShelf>& schema) {
   schema.Required(MEMBER(backArrow), MEMBER(forwardArrow))
       .Needs<engine::ScrollView>()
+      .Check([](const RecipeShelf& self) {
+        const auto view = self.Sibling<engine::ScrollView>();
+        const bool grid = !view || (view->content && view->content->Get<engine::GridLayout>());
+        return grid ? std::string() : "the content of its ScrollView needs a GridLayout";
+      })
       .Methods(MEMBER(Forward), MEMBER(Back));
 }
 
 void RecipeShelf::OnCreated() {
   view = Sibling<engine::ScrollView>();
-  view->content->Get<engine::Layout>()->Arrange();
+  view->content->Get<engine::GridLayout>()->Arrange();
   SetOffset(Bookmark::Get().offset);
+  width = Owner()->Size().x;
   ShowArrows();
 }
 
 void RecipeShelf::OnFrame() {
+  // A screen of another shape keeps the same cards at its left.
+  if (Owner()->Size().x != width) {
+    width = Owner()->Size().x;
+    SetOffset(Bookmark::Get().offset);
+  }
   if (view->IsDragging()) goal.reset();
   if (goal) {
     const bool arrived = std::abs(*goal - Offset()) < 1 || *goal > Length();
@@ -42,10 +53,10 @@ void RecipeShelf::OnFrame() {
 }
 
 void RecipeShelf::Turn(float direction) {
-  const auto row = view->content->Get<engine::Layout>();
-  const float pitch = view->content->Child(0)->Size().x + row->spacing.x;
-  const float room = Owner()->Size().x - 2 * row->padding.x + row->spacing.x;
-  const float cardsInView = std::max(1.F, std::floor(room / pitch));
+  const auto grid = view->content->Get<engine::GridLayout>();
+  const float pitch = Pitch();
+  const float room = Owner()->Size().x - 2 * grid->padding.x + grid->spacing.x;
+  const float cardsInView = std::max(1.F, std::floor(room / pitch + 1e-3F));
   const float firstCard = std::round(goal.value_or(Offset()) / pitch);
   goal = std::clamp((firstCard + direction * cardsInView) * pitch, 0.F, Length());
 }
@@ -53,6 +64,11 @@ void RecipeShelf::Turn(float direction) {
 void RecipeShelf::ShowArrows() {
   backArrow->SetActive(Offset() > kEndZone);
   forwardArrow->SetActive(Offset() < Length() - kEndZone);
+}
+
+float RecipeShelf::Pitch() const {
+  const auto grid = view->content->Get<engine::GridLayout>();
+  return grid->cellSize.x + grid->spacing.x;
 }
 
 float RecipeShelf::Length() const { return std::max(0.F, view->content->Size().x - Owner()->Size().x); }

@@ -1,4 +1,4 @@
-// The menu's row of cards: its arrows turn it by a screenful, and it reopens where it was left.
+// The menu's rows of cards: its arrows turn them by a screenful, and they reopen where they were left.
 #pragma once
 
 #include <optional>
@@ -6,7 +6,7 @@
 #include "engine/prelude.h"
 #include "engine/ui/scroll_view.h"
 
-/// Sits beside a ScrollView whose content is a RowLayout of equal cards.
+/// Sits beside a ScrollView whose content is a GridLayout of cards that scrolls sideways.
 class RecipeShelf : public Component {
  public:
   static void Describe(Schema<RecipeShelf>& schema);
@@ -20,6 +20,8 @@ class RecipeShelf : public Component {
 
   void Turn(float direction);
   void ShowArrows();
+  /// From one column of cards to the next.
+  float Pitch() const;
 
   // In stage units from the start of the row.
   float Length() const;
@@ -30,4 +32,5 @@ class RecipeShelf : public Component {
 
   Ref<engine::ScrollView> view;
   std::optional<float> goal;
+  float width = 0;  ///< Of the screen, when it last changed shape.
 };

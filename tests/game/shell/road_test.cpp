@@ -60,7 +60,7 @@ class LongMenuTest : public test::ShellTest {
     }
     options.contentOverrides["Scenes/shell/Selection.yaml"] =
         "[{use: MenuRoom}, {use: Shelf, with: {cards: [" + cards + "]}}]";
-    options.contentOverrides["Scenes/r7/Last.yaml"] = "[{use: Kitchen}, {use: MenuButton, active: true}]";
+    options.contentOverrides["Scenes/r24/Last.yaml"] = "[{use: Kitchen}, {use: MenuButton, active: true}]";
   }
 
   static bool DrawsLastPicture() {
@@ -82,24 +82,35 @@ TEST_F(LongMenuTest, TurnsByWholeCardsAndReopensWhereItWasLeftWithATickThatNeeds
   EXPECT_FALSE(DrawsLastPicture()) << "a picture that is out of view must not be loaded";
   Tap("ForwardArrow");
   Turn("ForwardArrow");
-  EXPECT_NEAR(At("r7").x, 0, 1) << "a second tap during the glide counts too";
+  // Five columns of two a screen: the middle one is the thirteenth.
+  EXPECT_NEAR(At("r24").x, 0, 1) << "a second tap during the glide counts too";
+  EXPECT_NEAR(At("r25").x, 0, 1);
+  EXPECT_GT(At("r24").y, At("r25").y) << "the cards fill each column from the top";
 
-  Tap("r7");
+  Tap("r24");
   ASSERT_TRUE(Reaches("Last"));
   Tap("Menu");
   ASSERT_TRUE(Reaches("Selection"));
-  EXPECT_NEAR(At("r7").x, 0, 1);
-  EXPECT_TRUE(Shown("r7/Tick"));
-  EXPECT_FALSE(Shown("r6/Tick"));
+  EXPECT_NEAR(At("r24").x, 0, 1);
+  EXPECT_TRUE(Shown("r24/Tick"));
+  EXPECT_FALSE(Shown("r25/Tick"));
+
+  // A screen of another shape shows the same cards from its left edge.
+  host->App().SetScreen({.size = {2100, 900}});
+  Run(0.5);
+  EXPECT_NEAR(At("r24").x, -200, 1);
+  host->App().SetScreen({.size = {1280, 720}});
+  Run(0.5);
+  EXPECT_NEAR(At("r24").x, 0, 1);
 
   host->Drag({200, 0}, {100, 0}, 40);
   Run(3);
   ASSERT_EQ(Scenes::Active().name, "Selection") << "a swipe starts no recipe";
-  for (int turn = 0; turn < 14 && Shown("ForwardArrow"); ++turn) Turn("ForwardArrow");
-  EXPECT_FALSE(Shown("ForwardArrow"));
+  Turn("ForwardArrow");
+  EXPECT_FALSE(Shown("ForwardArrow")) << "one more turn reaches the far end";
   EXPECT_TRUE(DrawsLastPicture());
   Turn("BackArrow");
-  EXPECT_NEAR(At("r35").x, 0, 1);
+  EXPECT_NEAR(At("r24").x, 0, 1);
 }
 
 TEST_F(RoadTest, WhatIsChosenAtHomeShowsOnTheMenuInTheNextRunToo) {

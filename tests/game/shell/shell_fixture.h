@@ -34,9 +34,11 @@ class ShellTest : public GameTest {
   }
   /// Turns the menu's shelf with its arrows, as a child would, until the whole of `card` is in sight between them.
   bool TurnToCard(std::string_view card) {
+    // Half the stage, less an arrow and half a card.
+    constexpr float kInSight = 640 - 128 - 94;
     for (int turn = 0; turn < 40; ++turn) {
       const float x = At(card).x;
-      if (std::abs(x) <= 360) return true;
+      if (std::abs(x) <= kInSight) return true;
       Tap(x > 0 ? "ForwardArrow" : "BackArrow");
       Run(1);
     }
