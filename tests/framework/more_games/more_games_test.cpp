@@ -233,7 +233,7 @@ TEST_F(MoreGamesTest, WidgetsSlideSpinAndSquash) {
 - {name: Column, VerticalLayoutGroupCustom: {}, children: [{name: Row}]}
 - name: Squash
   at: [300, 0]
-  sprite: ui/round
+  sprite: ui/circle
   TweenScale: {Speed: 0.2}
   OnPointerUpDown: {PointerDownEvent: [self.Scale], PointerUpEvent: [self.ScaleBack]}
 )");

@@ -81,14 +81,14 @@ TEST_F(ToppingsTest, APizzaIsToppedBakedAndServed) {
 - name: Pizza
   PizzaState: {_prefab: Prefab, _container: Dish, cheese: Cheese, sauce: Tomato, _cookSpeed: 1, _cookedImage: Base, OnCooked: [Notes.Ping]})");
   Open(pizza + Adder("ToppingSpawner"), "Pizza3");
-  Call("Tomato", "Selection", Food("ketchup-in"));
-  Call("Cheese", "Selection", Food("cheese-in"));
+  Call("Tomato", "Selection", Food("tomato-in"));
+  Call("Cheese", "Selection", Food("cream-in"));
   Call("Cheese", "SetCookedSprite", Food("butter-in"));
   Tap("Adder");
 
   Open(pizza, "Pizza4");
   NumberChildren("Dish");
-  EXPECT_EQ(SpriteOf("Tomato"), Food("ketchup-in"));
+  EXPECT_EQ(SpriteOf("Tomato"), Food("tomato-in"));
   EXPECT_EQ(AlphaOf("Cheese"), 1);
   EXPECT_EQ(AlphaOf("Dish/#0/Cooked"), 0);
   Call("Pizza", "Cook");
@@ -122,17 +122,17 @@ TEST_F(ToppingsTest, EveryLayerFadesInAndIsShownAgainInItsServingScene) {
     Call("Layer", "Load");
     EXPECT_EQ(AlphaOf("Layer"), 0) << "another layer's choice shows";
 
-    Call("Layer", "Selection", Food("honey-in"));
+    Call("Layer", "Selection", Food("oil-in"));
     Run(0.4);
     EXPECT_EQ(Notes(), "");
     Run(0.2);
     EXPECT_EQ(Notes(), "ping");
-    EXPECT_EQ(Find("Layer")->Size(), Food("honey-in")->size);
+    EXPECT_EQ(Find("Layer")->Size(), Food("oil-in")->size);
 
     for (const std::string& name : {std::string("Elsewhere"), serving}) {
       Open(scene, name);
       Call("Layer", "Load");
-      EXPECT_EQ(SpriteOf("Layer"), Food("honey-in"));
+      EXPECT_EQ(SpriteOf("Layer"), Food("oil-in"));
       EXPECT_EQ(AlphaOf("Layer"), name == serving ? 1 : 0);
     }
   }
@@ -214,7 +214,7 @@ TEST_F(ToppingsTest, DecorationsComeBackWhereTheyWerePutHoweverOftenTheyAreSaved
   DragReaction: {EndDrag: [self.Spawn]}
   Spawner: {_prefab: Sweet, _container: Items, _sprite: pantry/cherry})";
     Open(scene);
-    Call("Coat", "SetSprite", Food("honey-in"));
+    Call("Coat", "SetSprite", Food("oil-in"));
     Drag("Jar", Vec2(0, 100));
     Drag("Jar", Vec2(200, 100));
     NumberChildren("Items");
@@ -229,7 +229,7 @@ TEST_F(ToppingsTest, DecorationsComeBackWhereTheyWerePutHoweverOftenTheyAreSaved
       EXPECT_THAT(At("Items/#0"), IsAt(0, 100));
       EXPECT_THAT(At("Items/#1"), IsAt(250, -30));
       EXPECT_EQ(SpriteOf("Items/#1"), Food("cherry"));
-      EXPECT_EQ(SpriteOf("Coat"), Food("honey-in"));
+      EXPECT_EQ(SpriteOf("Coat"), Food("oil-in"));
     }
 
     Call("Dish", "Reset");
