@@ -37,13 +37,9 @@ TEST_F(BreakfastTest, ServesThePlateAsItWasLaidAndDecoratedAndTicksItsCardUntilI
 
   ASSERT_TRUE(WaitUntilShown("Menu"));
   EXPECT_TRUE(BreakfastStorage::Get().IsInitialized);
-  Tap("Menu");
-  ASSERT_TRUE(Reaches("Selection"));
-  EXPECT_TRUE(Shown("breakfast/Tick") && Shown("breakfast/Finished"));
-  EXPECT_FALSE(Shown("breakfast/Plain"));
+  ASSERT_TRUE(BackToATickedCard("breakfast"));
 
-  ASSERT_TRUE(TurnToCard("breakfast"));
-  Tap("breakfast");
+  ASSERT_TRUE(ChooseCard("breakfast"));
   EXPECT_TRUE(BreakfastStorage::Get().Toppings.empty());
   EXPECT_FALSE(BreakfastStorage::Get().IsInitialized);
   ASSERT_TRUE(Reaches("Breakfast1"));

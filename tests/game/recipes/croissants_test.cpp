@@ -38,13 +38,9 @@ TEST_F(CroissantsTest, ServesThePipedAndDecoratedCroissantsAndTicksTheirCardUnti
   }
 
   ASSERT_TRUE(WaitUntilShown("Menu"));
-  Tap("Menu");
-  ASSERT_TRUE(Reaches("Selection"));
-  EXPECT_TRUE(Shown("croissants/Tick") && Shown("croissants/Finished"));
-  EXPECT_FALSE(Shown("croissants/Plain"));
+  ASSERT_TRUE(BackToATickedCard("croissants"));
 
-  ASSERT_TRUE(TurnToCard("croissants"));
-  Tap("croissants");
+  ASSERT_TRUE(ChooseCard("croissants"));
   EXPECT_TRUE(CroissantsStorage::Get().Toppings.empty());
   EXPECT_FALSE(CroissantsStorage::Get().IsInitialized);
   ASSERT_TRUE(Reaches("Croissant1"));

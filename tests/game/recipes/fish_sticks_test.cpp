@@ -33,13 +33,9 @@ TEST_F(FishSticksTest, ServesThePickedDipAndLemonAgainAndTicksTheCardUntilItIsTa
   EXPECT_EQ(Find<engine::Image>("ServedLemon")->sprite, Content::FindSprite("fish-sticks/lime-wedge"));
 
   ASSERT_TRUE(WaitUntilShown("Menu"));
-  Tap("Menu");
-  ASSERT_TRUE(Reaches("Selection"));
-  EXPECT_TRUE(Shown("fish-sticks/Tick") && Shown("fish-sticks/Finished"));
-  EXPECT_FALSE(Shown("fish-sticks/Plain"));
+  ASSERT_TRUE(BackToATickedCard("fish-sticks"));
 
-  ASSERT_TRUE(TurnToCard("fish-sticks"));
-  Tap("fish-sticks");
+  ASSERT_TRUE(ChooseCard("fish-sticks"));
   EXPECT_FALSE(dish.IsInitialized);
   EXPECT_FALSE(dish.Sauce || dish.Lemon);
   ASSERT_TRUE(Reaches("FishSticks1"));

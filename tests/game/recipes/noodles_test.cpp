@@ -61,13 +61,10 @@ TEST_F(NoodlesTest, TheTeaAndTheNoodlesAreMadeAndServedAndTheCardTicks) {
   ASSERT_TRUE(WaitUntilShown("Menu"));
   EXPECT_TRUE(Shown("Sticks") && Shown("TeaSet")) << "the bowl comes with its chopsticks and the tea";
   EXPECT_TRUE(NoodlesAndTeaStorage::Get().IsInitialized);
-  Tap("Menu");
-  ASSERT_TRUE(Reaches("Selection"));
-  EXPECT_TRUE(Shown("noodles-and-tea/Tick") && Shown("noodles-and-tea/Finished"));
+  ASSERT_TRUE(BackToATickedCard("noodles-and-tea"));
 
   // A second go starts afresh.
-  ASSERT_TRUE(TurnToCard("noodles-and-tea"));
-  Tap("noodles-and-tea");
+  ASSERT_TRUE(ChooseCard("noodles-and-tea"));
   EXPECT_FALSE(NoodlesAndTeaStorage::Get().IsInitialized);
   ASSERT_TRUE(Reaches("Noodles1"));
 }

@@ -58,13 +58,9 @@ TEST_F(PokeBowlTest, ServesThePickedBowlWithEachToppingWhereItWasDroppedAndTicks
 
   ASSERT_TRUE(WaitUntilShown("Menu"));
   EXPECT_TRUE(PokebowlStorage::Get().IsInitialized);
-  Tap("Menu");
-  ASSERT_TRUE(Reaches("Selection"));
-  EXPECT_TRUE(Shown("poke-bowl/Tick") && Shown("poke-bowl/Finished"));
-  EXPECT_FALSE(Shown("poke-bowl/Plain"));
+  ASSERT_TRUE(BackToATickedCard("poke-bowl"));
 
-  ASSERT_TRUE(TurnToCard("poke-bowl"));
-  Tap("poke-bowl");
+  ASSERT_TRUE(ChooseCard("poke-bowl"));
   EXPECT_TRUE(PokebowlStorage::Get().Toppings.empty());
   EXPECT_FALSE(PokebowlStorage::Get().IsInitialized);
   ASSERT_TRUE(Reaches("PokeBowlRice"));

@@ -54,13 +54,10 @@ TEST_F(RoastsTest, TheHamKeepsItsClovesAndGarnishWhereTheChildPutThemAndItsCardT
   Tap("Next");
   EXPECT_TRUE(ChristmasHamStorage::Get().IsInitialized);
   ASSERT_TRUE(WaitUntilShown("Menu"));
-  Tap("Menu");
-  ASSERT_TRUE(Reaches("Selection"));
-  EXPECT_TRUE(Shown("christmas-ham/Tick") && Shown("christmas-ham/Finished"));
+  ASSERT_TRUE(BackToATickedCard("christmas-ham"));
 
   // A second go starts from a bare ham.
-  ASSERT_TRUE(TurnToCard("christmas-ham"));
-  Tap("christmas-ham");
+  ASSERT_TRUE(ChooseCard("christmas-ham"));
   EXPECT_FALSE(ChristmasHamStorage::Get().IsInitialized);
   EXPECT_TRUE(ChristmasHamStorage::Get().Toppings.empty());
   ASSERT_TRUE(Reaches("XmasHam1"));

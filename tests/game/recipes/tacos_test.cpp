@@ -49,12 +49,9 @@ TEST_F(TacosTest, TheToppedTacosAreServedAsTheyWereMadeAndTickTheirCardUntilItIs
   EXPECT_TRUE(SpriteOf(served[1]) == Content::FindSprite("tacos/salsa"));
   EXPECT_EQ(served[0]->LocalPosition(), lettuce);
 
-  Tap("Menu");
-  ASSERT_TRUE(Reaches("Selection"));
-  ASSERT_TRUE(TurnToCard("tacos"));
-  EXPECT_TRUE(Shown("tacos/Tick") && Shown("tacos/Finished") && !Shown("tacos/Plain"));
+  ASSERT_TRUE(BackToATickedCard("tacos"));
 
-  Tap("tacos");
+  ASSERT_TRUE(ChooseCard("tacos"));
   EXPECT_FALSE(store.IsInitialized);
   EXPECT_TRUE(store.Toppings.empty());
   ASSERT_TRUE(Reaches("Tacos1"));

@@ -45,12 +45,9 @@ TEST_F(WafflesTest, TheDecoratedWaffleIsServedAsItWasMadeAndTicksItsCardUntilItI
   EXPECT_TRUE(SpriteOf(served[1]) == Content::FindSprite("waffles/ice-cream"));
   EXPECT_EQ(served[0]->LocalPosition(), strawberry);
 
-  Tap("Menu");
-  ASSERT_TRUE(Reaches("Selection"));
-  ASSERT_TRUE(TurnToCard("waffles"));
-  EXPECT_TRUE(Shown("waffles/Tick") && Shown("waffles/Finished") && !Shown("waffles/Plain"));
+  ASSERT_TRUE(BackToATickedCard("waffles"));
 
-  Tap("waffles");
+  ASSERT_TRUE(ChooseCard("waffles"));
   EXPECT_FALSE(store.IsInitialized);
   EXPECT_FALSE(store.Saus);
   EXPECT_TRUE(store.Toppings.empty());

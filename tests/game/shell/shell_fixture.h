@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cmath>
+#include <string>
 
 #include "engine/storage/prefs.h"
 #include "platform/local/ads/local_ads.h"
@@ -43,6 +44,19 @@ class ShellTest : public GameTest {
       Run(1);
     }
     return false;
+  }
+  /// Goes home from a served dish. On the menu, `card` must show the finished dish and its tick.
+  bool BackToATickedCard(std::string_view card) {
+    Tap("Menu");
+    if (!Reaches("Selection")) return false;
+    const std::string name(card);
+    return Shown(name + "/Tick") && Shown(name + "/Finished") && !Shown(name + "/Plain");
+  }
+  /// Turns the menu to `card` and taps it.
+  bool ChooseCard(std::string_view card) {
+    if (!TurnToCard(card)) return false;
+    Tap(card);
+    return true;
   }
 };
 
