@@ -119,6 +119,12 @@ class Painter : public RunState<Painter> {
     const float alpha = placed.alpha * Clamp01(graphic.RenderAlpha());
     if (alpha * graphic.color.a <= 0) return;
 
+    const Box clip{placed.clip.x, placed.clip.y, placed.clip.Max().x, placed.clip.Max().y};
+    if (graphic.StaysInRect()) {
+      const Rect rect = placed.toStage.Bounds(placed.object->LocalRect());
+      if (!clip.Overlaps(Box{rect.x, rect.y, rect.Max().x, rect.Max().y})) return;
+    }
+
     mesh.Clear();
     graphic.BuildMesh(mesh);
     Box bounds;
@@ -127,7 +133,6 @@ class Painter : public RunState<Painter> {
       bounds.Include(vertex.position.x, vertex.position.y);
     }
 
-    const Box clip{placed.clip.x, placed.clip.y, placed.clip.Max().x, placed.clip.Max().y};
     if (!clip.Overlaps(bounds)) return;
     Emit(placed.clipped && !clip.Holds(bounds) ? CutTo(placed.clip) : mesh, bounds, alpha, list);
   }

@@ -22,6 +22,9 @@ class Graphic : public Component {
 
   /// Adds its triangles, coloured with `color`, to an empty mesh. Called for every frame in which it is drawn.
   virtual void BuildMesh(Mesh& mesh) const = 0;
+  /// Whether every triangle of its mesh lies within its object's rectangle, so that it need not be built where that
+  /// rectangle is out of sight.
+  virtual bool StaysInRect() const { return false; }
 
   Color color;
   /// Whether its object is hit even without a handler, and so shields what lies behind it.

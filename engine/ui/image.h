@@ -23,6 +23,7 @@ class Image : public Graphic {
   void SetNativeSize();
 
   void BuildMesh(Mesh& mesh) const override;
+  bool StaysInRect() const override { return true; }
 
   /// One with a border is drawn in nine slices.
   SpriteRef sprite;
