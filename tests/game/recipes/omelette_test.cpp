@@ -2,23 +2,14 @@
 
 #include "engine/ui/image.h"
 #include "game/dish/stores.h"
-#include "tests/game/shell/shell_fixture.h"
+#include "tests/game/recipes/decorated_dish.h"
 
 namespace {
 
 using engine::Image;
 
-class OmeletteTest : public test::ShellTest {
+class OmeletteTest : public test::DecoratedDishTest {
  protected:
-  void Touch(std::string_view name, double seconds = 0.6) {
-    host->Tap(At(name));
-    Run(seconds);
-  }
-  void Leave(std::string_view button, std::string_view scene) {
-    ASSERT_TRUE(WaitUntilShown(button));
-    Touch(button, 0);
-    ASSERT_TRUE(Reaches(scene));
-  }
   /// Folds, turns the stove off and slides the omelette onto the plate.
   void FoldAndServe() {
     Run(1.5);  // The spatula is offered once the fillings sizzle.
