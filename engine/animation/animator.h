@@ -1,7 +1,7 @@
 // Plays named states, one at a time, on its object and on others.
 //
 // The `start` state plays afresh whenever the object is activated. A disabled animator freezes, and goes on when it is
-// enabled again. A state that has ended writes nothing more.
+// enabled again, as it does while its object is out of sight. A state that has ended writes nothing more.
 #pragma once
 
 #include "engine/animation/animation_state.h"

@@ -135,7 +135,7 @@ void AudioSource::Resume() {
   if (state == State::Paused) state = State::Playing;
 }
 
-bool AudioSource::IsMuted() const { return mute || Mixer::Get().mutedTags.contains(Owner()->tag); }
+bool AudioSource::IsMuted() const { return mute || Mixer::Get().mutedTags.contains(Owner()->Tag()); }
 
 void AudioSource::OnEnabled() {
   if (playOnStart && state == State::Stopped) Play();

@@ -71,7 +71,7 @@ void Builder::ReadKey(const Node& entry, Object& object) {
   } else if (key == "name") {
     object.name = Read<std::string>(entry);
   } else if (key == "tag") {
-    object.tag = Read<std::string>(entry);
+    object.SetTag(Read<std::string>(entry));
   } else if (key == "at") {
     object.SetAnchoredPosition(Read<Vec2>(entry));
   } else if (key == "size") {

@@ -30,7 +30,7 @@ class Walker {
 
   void VisitChildren(const Placed& parent) {
     for (const auto& child : parent.object->ChildNodes()) {
-      if (child->IsActiveInHierarchy()) Visit(*child, parent);
+      if (child->IsActiveInHierarchy() && !child->IsOutOfSight()) Visit(*child, parent);
     }
   }
 

@@ -32,7 +32,7 @@ class Cloner final : Remap {
   Object& CopyTree(const Object& from, Object& parent) {
     std::unique_ptr<Object> made(new Object);
     made->name = from.name;
-    made->tag = from.tag;
+    made->SetTag(from.Tag());
     made->hitSize = from.hitSize;
     made->local = from.local;
     made->localZ = from.localZ;

@@ -83,6 +83,7 @@ class Component : public Referent {
   bool dying = false;
   bool wantsFrames = true, wantsLateFrames = true;
   bool inFrameList = false, inLateFrameList = false;
+  bool resting = false;  ///< Its object is out of sight: it leaves the frame's lists until it is back.
   bool hasRoutines = false;
 };
 

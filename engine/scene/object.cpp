@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "engine/content/type_info.h"
 #include "engine/scene/world.h"
@@ -22,6 +23,49 @@ void CollectComponents(const Object& object, bool includeInactive, std::vector<C
   for (const auto& child : object.ChildNodes()) {
     if (includeInactive || child->IsActiveInHierarchy()) CollectComponents(*child, includeInactive, out);
   }
+}
+
+/// The objects that carry each tag, so that a search by tag need not walk the whole tree.
+class TagIndex : public RunState<TagIndex> {
+ public:
+  void Add(const std::string& tag, Object& object) {
+    std::vector<ObjectRef>& objects = byTag[tag];
+    // Dead ones go when the list would grow, so that a tag that is never searched for costs no more over time.
+    if (objects.size() == objects.capacity()) std::erase_if(objects, [](const ObjectRef& o) { return !o; });
+    objects.emplace_back(&object);
+  }
+  void Remove(const std::string& tag, Object& object) {
+    const auto found = byTag.find(tag);
+    if (found != byTag.end()) std::erase(found->second, ObjectRef(&object));
+  }
+  /// In the order in which they were tagged.
+  const std::vector<ObjectRef>& Live(std::string_view tag) {
+    const auto found = byTag.find(tag);
+    if (found == byTag.end()) return none;
+    std::erase_if(found->second, [](const ObjectRef& o) { return !o; });
+    return found->second;
+  }
+
+ private:
+  struct Hash : std::hash<std::string_view> {
+    using is_transparent = void;
+  };
+  std::unordered_map<std::string, std::vector<ObjectRef>, Hash, std::equal_to<>> byTag;
+  const std::vector<ObjectRef> none;
+};
+
+/// The place of each ancestor among its siblings, from the stage down: tree order, as a key.
+std::vector<size_t> TreePlace(const Object& object) {
+  std::vector<size_t> place;
+  const Object& stage = Object::Stage();
+  for (const Object* at = &object; at != &stage;) {
+    const Object& parent = at->Parent() ? *at->Parent() : stage;
+    const auto& siblings = parent.ChildNodes();
+    place.push_back(std::ranges::find(siblings, at, &std::unique_ptr<Object>::get) - siblings.begin());
+    at = &parent;
+  }
+  std::ranges::reverse(place);
+  return place;
 }
 
 }  // namespace
@@ -57,17 +101,33 @@ ObjectRef Object::FindWithTag(std::string_view tag) {
 
 List<ObjectRef> Object::FindAllWithTag(std::string_view tag) {
   List<ObjectRef> all;
-  AnyActiveUnder(Stage(), [&](Object& object) {
-    if (object.tag == tag) all.emplace_back(&object);
-    return false;
-  });
+  for (const ObjectRef& object : TagIndex::Get().Live(tag)) {
+    if (object->activeInHierarchy) all.push_back(object);
+  }
+  if (all.size() < 2) return all;
+  std::vector<std::pair<std::vector<size_t>, ObjectRef>> placed;
+  for (const ObjectRef& object : all) placed.emplace_back(TreePlace(*object), object);
+  std::ranges::sort(placed, {}, &decltype(placed)::value_type::first);
+  for (size_t i = 0; i < all.size(); ++i) all[i] = placed[i].second;
   return all;
+}
+
+void Object::SetTag(std::string newTag) {
+  if (newTag == tag) return;
+  TagIndex& index = TagIndex::Get();
+  if (!tag.empty()) index.Remove(tag, *this);
+  tag = std::move(newTag);
+  if (!tag.empty()) index.Add(tag, *this);
 }
 
 std::string Object::Path() const { return Parent() ? parent->Path() + "/" + name : name; }
 
 void Object::SetActive(bool active) {
   if (std::exchange(activeSelf, active) != active) World::Get().Refresh(*this);
+}
+
+void Object::SetOutOfSight(bool out) {
+  if (std::exchange(outOfSight, out) != out) World::Get().Rest(*this);
 }
 
 void Object::Destroy() { World::Get().DestroyLater(*this); }
@@ -173,6 +233,7 @@ Component& Object::Attach(const TypeInfo& type) {
   Component& component = *components.emplace_back(type.create());
   component.owner = this;
   component.type = &type;
+  component.resting = resting;
   component.OnAttached();
   return component;
 }

@@ -19,6 +19,7 @@ class Canvas;
 class CanvasGroup;
 class Clip;
 class Graphic;
+class Layout;
 
 /// What a change of parent preserves.
 enum class Keep { World, Local };
@@ -30,6 +31,8 @@ class alignas(64) Object final : public Referent {
   float localZ = 0;
   bool activeSelf = true;
   bool activeInHierarchy = false;
+  bool outOfSight = false;
+  bool resting = false;  ///< It or an object that holds it is out of sight.
   Vec2 anchoredPosition{0, 0};
   Vec2 anchorMin{0.5F, 0.5F}, anchorMax{0.5F, 0.5F}, pivot{0.5F, 0.5F};
   std::vector<std::unique_ptr<Object>> children;
@@ -56,7 +59,8 @@ class alignas(64) Object final : public Referent {
   ~Object() override;
 
   std::string name;
-  std::string tag;
+  const std::string& Tag() const { return tag; }
+  void SetTag(std::string newTag);
 
   /// "Parent/Child", for messages.
   std::string Path() const;
@@ -240,14 +244,23 @@ class alignas(64) Object final : public Referent {
 
   // --- For the engine's own walks over the tree ---
 
-  /// The components that drawing and hit tests ask every object for. Each enters itself in OnAttached.
+  /// The components that drawing, hit tests and layouts ask every object for. Each enters itself in OnAttached.
   struct Visuals {
     Ref<Graphic> graphic;
     Ref<CanvasGroup> group;
     Ref<Canvas> canvas;
     Ref<Clip> clip;
+    Ref<Layout> layout;
   };
   Visuals visuals;
+
+  /// Keeps the subtree off the stage, as a ScrollView that culls its content does: it is neither drawn nor hit, and
+  /// its components' frame hooks wait. It stays active, in its layout and in searches, and its routines and tweens
+  /// go on.
+  void SetOutOfSight(bool out);
+  /// Only this object's own flag; see `IsOutOfSightInHierarchy`.
+  bool IsOutOfSight() const { return outOfSight; }
+  bool IsOutOfSightInHierarchy() const { return resting; }
 
   const std::vector<std::unique_ptr<Object>>& ChildNodes() const { return children; }
   const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
@@ -279,6 +292,8 @@ class alignas(64) Object final : public Referent {
   Vec3 WorldScale() const;
 
   std::vector<std::unique_ptr<Component>> components;
+
+  std::string tag;
 
   bool prototype = false;  ///< Never active in the hierarchy, but its clones are.
   bool persistent = false;

@@ -31,14 +31,35 @@ World::World() : stage(new Object) {
 
 void World::Settle(Object& holder, Object& parent) {
   std::vector<Component*> changed;
-  for (auto& child : std::exchange(holder.children, {})) UpdateActivity(parent.Adopt(std::move(child)), changed);
+  for (auto& child : std::exchange(holder.children, {})) {
+    Object& settled = parent.Adopt(std::move(child));
+    UpdateActivity(settled, changed);
+    Rest(settled);
+  }
   RefreshAll(changed);
 }
 
 void World::Refresh(Object& object) {
   std::vector<Component*> changed;
   UpdateActivity(object, changed);
+  Rest(object);
   RefreshAll(changed);
+}
+
+void World::Rest(Object& object) {
+  const bool resting = object.outOfSight || (object.parent && object.parent->resting);
+  if (resting != object.resting) SetResting(object, resting);
+}
+
+void World::SetResting(Object& object, bool resting) {
+  object.resting = resting;
+  for (const auto& component : object.components) {
+    component->resting = resting;
+    if (!resting && component->running && component->started) Enlist(*component);
+  }
+  for (const auto& child : object.children) {
+    if (const bool inner = resting || child->outOfSight; inner != child->resting) SetResting(*child, inner);
+  }
 }
 
 // All flags change before any hook runs, so that a hook sees the subtree as it will be.
@@ -80,6 +101,7 @@ void World::Refresh(Component& component) {
 }
 
 void World::Enlist(Component& component) {
+  if (component.resting) return;
   if (component.wantsFrames && !std::exchange(component.inFrameList, true)) frameList.emplace_back(&component);
   if (component.wantsLateFrames && !std::exchange(component.inLateFrameList, true)) {
     lateFrameList.emplace_back(&component);
@@ -109,7 +131,7 @@ void World::RunList(std::vector<Ref<Component>>& list, Hook hook, bool Component
   bool anyLeft = false;
   for (size_t i = 0, count = list.size(); i < count; ++i) {
     Component* component = list[i].Get();
-    if (component && component->running && component->*wanted) {
+    if (component && component->running && component->*wanted && !component->resting) {
       Call(*component, hook);
       continue;
     }

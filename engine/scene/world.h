@@ -19,6 +19,8 @@ class World : public RunState<World> {
   void Settle(Object& holder, Object& parent);
   /// Brings a subtree in line after a change of its active flag or its parent.
   void Refresh(Object& object);
+  /// Brings a subtree's frame hooks in line after a change of its flag of being out of sight, or of its parent.
+  void Rest(Object& object);
   /// Runs whichever of OnCreated, OnEnabled and OnDisabled the component's state now calls for.
   void Refresh(Component& component);
 
@@ -43,6 +45,7 @@ class World : public RunState<World> {
   using Hook = void (Component::*)();
 
   void UpdateActivity(Object& object, std::vector<Component*>& changed);
+  void SetResting(Object& object, bool resting);
   void RefreshAll(std::vector<Component*>& changed);
   void Enlist(Component& component);
   void RunList(std::vector<Ref<Component>>& list, Hook hook, bool Component::*wanted, bool Component::*listed);

@@ -29,12 +29,14 @@ void Layout::Describe(Schema<Layout>& schema) {
   schema.Optional(MEMBER(spacing), MEMBER(padding), MEMBER(align), MEMBER(fitWidth), MEMBER(fitHeight));
 }
 
+void Layout::OnAttached() { Owner()->visuals.layout = this; }
+
 void Layout::Arrange() {
   activeChildren.clear();
   for (const auto& child : Owner()->ChildNodes()) {
     if (!child->IsActive()) continue;
     activeChildren.push_back(child.get());
-    if (const Ref<Layout> nested = child->Get<Layout>(); nested && nested->IsEnabled()) nested->Arrange();
+    if (Layout* nested = child->visuals.layout.Get(); nested && nested->IsEnabled()) nested->Arrange();
   }
   PlaceChildren(activeChildren);
 }

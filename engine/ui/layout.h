@@ -25,6 +25,7 @@ class Layout : public Component {
   static void Place(Object& child, Vec2 centre);
 
  private:
+  void OnAttached() override;
   void OnEnabled() override { Arrange(); }
   void OnLateFrame() override { Arrange(); }
   virtual void PlaceChildren(const std::vector<Object*>& children) = 0;

@@ -5,6 +5,7 @@
 #include "engine/content/schema.h"
 #include "engine/core/time.h"
 #include "engine/scene/screen.h"
+#include "engine/ui/canvas.h"
 
 namespace engine {
 namespace {
@@ -32,7 +33,8 @@ const Object& ParentOf(const Object& object) { return object.Parent() ? *object.
 
 void ScrollView::Describe(Schema<ScrollView>& schema) {
   schema.Required(MEMBER(content))
-      .Optional(MEMBER(viewport), MEMBER(horizontal), MEMBER(vertical), MEMBER(ends), MEMBER(wheelStep))
+      .Optional(MEMBER(viewport), MEMBER(horizontal), MEMBER(vertical), MEMBER(ends), MEMBER(wheelStep),
+                MEMBER(cullsContent))
       .Optional(MEMBER(inertia), MEMBER(decelerationRate), MEMBER(velocity))
       .Optional(MEMBER(horizontalBar), MEMBER(verticalBar), MEMBER(OnScrolled))
       .Methods(MEMBER(SetHorizontalPosition), MEMBER(SetVerticalPosition), MEMBER(StopMovement));
@@ -97,6 +99,7 @@ void ScrollView::OnEnabled() {
 }
 
 void ScrollView::OnDisabled() {
+  if (content) ShowAll();
   dragging = false;
   StopMovement();
   horizontalBarMoved = {};
@@ -160,7 +163,32 @@ void ScrollView::OnLateFrame() {
   lastPosition = content->AnchoredPosition();
   UpdateBar(0, horizontalBar, horizontalBarMoved);
   UpdateBar(1, verticalBar, verticalBarMoved);
+  if (cullsContent) {
+    Cull();
+  } else {
+    ShowAll();
+  }
   if (moved) OnScrolled.Invoke();
+}
+
+void ScrollView::Cull() {
+  // In world units: the stage's view and, with a Clip, the window.
+  const Rect stage = Rect::Around({0, 0}, Screen::ViewSize() / kStageUnitsPerWorldUnit);
+  const Object& frame = viewport ? *viewport : *Owner();
+  const Clip* clip = frame.visuals.clip.Get();
+  const bool clipped = clip && clip->IsEnabled();
+  const Rect window = frame.WorldBounds();
+  const Affine toWorld = content->LocalToWorld();
+  for (const auto& child : content->ChildNodes()) {
+    // As large again, for what reaches beyond the child's rectangle and for the next frame's scrolling.
+    const Rect bounds = (toWorld * child->LocalToParent()).Bounds(child->LocalRect());
+    const Rect room = Rect::Around(bounds.Centre(), bounds.Size() * 2.F);
+    child->SetOutOfSight(!room.Overlaps(stage) || (clipped && !room.Overlaps(window)));
+  }
+}
+
+void ScrollView::ShowAll() {
+  for (const auto& child : content->ChildNodes()) child->SetOutOfSight(false);
 }
 
 void ScrollView::Coast() {

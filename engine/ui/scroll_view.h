@@ -32,6 +32,8 @@ class ScrollView : public Component, public PressHandler, public DragHandler, pu
   float decelerationRate = 0.135F;
   /// How far one notch of the wheel scrolls.
   float wheelStep = 90;
+  /// Keeps the content's children that lie out of sight, with room to spare, off the stage: for a long row of cards.
+  bool cullsContent = false;
   /// Of the content, in its parent's units per second of real time.
   Vec2 velocity{0, 0};
 
@@ -59,6 +61,8 @@ class ScrollView : public Component, public PressHandler, public DragHandler, pu
   Travel ContentTravel() const;
   void SetAxisPosition(int axis, float position);
   void Coast();
+  void Cull();
+  void ShowAll();
   void UpdateBar(int axis, const Ref<ScrollBar>& bar, Subscription& barMoved);
 
   bool dragging = false;

@@ -41,7 +41,7 @@ void SimmoraPrivacyOptions::CreateButton() {
   safeArea = area->Add<engine::SafeArea>([](engine::SafeArea& fitter) { fitter.SetEnabled(false); });
 
   const ObjectRef face = Object::Create("Privacy Choices", area);
-  face->tag = "Leave";
+  face->SetTag("Leave");
   face->SetActive(false);
   face->SetAnchors({0, 0}, {0, 0});
   face->SetPivot({0, 0});

@@ -42,6 +42,17 @@ class Probe : public Component {
   void OnDestroyed() override { Hook(other ? "destroyed, sees " + other->name : "destroyed"); }
 };
 
+/// Counts the frames in which its hooks ran.
+class Ticker : public Component {
+ public:
+  static void Describe(Schema<Ticker>&) {}
+  int frames = 0, lateFrames = 0;
+
+ private:
+  void OnFrame() override { ++frames; }
+  void OnLateFrame() override { ++lateFrames; }
+};
+
 class Early : public Probe {
  public:
   static void Describe(Schema<Early>& schema) {
@@ -52,7 +63,7 @@ class Early : public Probe {
 
 class SceneTest : public test::AppTest {
  protected:
-  SceneTest() { registry.Add<Probe, Early>(); }
+  SceneTest() { registry.Add<Probe, Early, Ticker>(); }
   Ref<Probe> OpenProbe() {
     Open("[{name: A, Probe: {}}]");
     return Find<Probe>("A");
@@ -79,6 +90,62 @@ TEST_F(SceneTest, HooksRunInOrderAndOnlyOnceActive) {
   Open("[]", "Empty");
   EXPECT_THAT(TakeDiary(), ElementsAre("A disabled", "B disabled", "Later disabled", "A destroyed, sees B",
                                        "B destroyed, sees A", "Later destroyed", "Off destroyed"));
+}
+
+TEST_F(SceneTest, ASubtreeOutOfSightRestsUntilItIsBackAndIsStillFound) {
+  Open(R"(
+- {name: Seen, Ticker: {}}
+- name: Away
+  Ticker: {}
+  children:
+    - {name: Inner, tag: Kept, Ticker: {}}
+    - {name: Leaver, Ticker: {}})");
+  const auto frames = [](std::string_view name) {
+    const Ref<Ticker> ticker = Find<Ticker>(name);
+    return std::pair(ticker->frames, ticker->lateFrames);
+  };
+  Find("Away")->SetOutOfSight(true);
+  Step(3);
+  EXPECT_EQ(frames("Seen"), std::pair(4, 4));
+  EXPECT_EQ(frames("Inner"), std::pair(1, 1));
+  EXPECT_TRUE(Find("Inner")->IsOutOfSightInHierarchy() && Shown("Inner"));
+  EXPECT_EQ(Object::FindWithTag("Kept"), Find("Inner"));
+
+  // What is made inside rests too; what leaves wakes.
+  const ObjectRef late = Object::Create("Late", Find("Inner"));
+  late->Add<Ticker>();
+  Find("Leaver")->SetParent({});
+  Step(2);
+  EXPECT_EQ(frames("Late"), std::pair(0, 0));
+  EXPECT_EQ(frames("Leaver"), std::pair(3, 3));
+
+  Find("Away")->SetOutOfSight(false);
+  Step(2);
+  EXPECT_EQ(frames("Inner"), std::pair(3, 3));
+  EXPECT_EQ(frames("Late"), std::pair(2, 2));
+}
+
+TEST_F(SceneTest, SearchesByTagSeeActiveObjectsInTreeOrder) {
+  Open(R"(
+- name: First
+  children: [{name: Deep, tag: T}]
+- {name: Second, tag: T}
+- {name: Off, tag: T, active: false}
+- {name: Gone, tag: T}
+- {name: Retagged, tag: T})");
+  const ObjectRef made = Object::Create("Made");
+  made->SetTag("T");
+  made->SetParent(Find("First"), engine::Keep::Local);
+  Find("First")->ChildNodes().front()->Clone(Find("Second"));
+  Find("Gone")->DestroyNow();
+  Find("Retagged")->SetTag("U");
+  Step();
+
+  std::vector<std::string> paths;
+  for (const ObjectRef& object : Object::FindAllWithTag("T")) paths.push_back(object->Path());
+  EXPECT_THAT(paths, ElementsAre("First/Deep", "First/Made", "Second", "Second/Deep(Clone)"));
+  EXPECT_EQ(Object::FindWithTag("U"), Find("Retagged"));
+  EXPECT_FALSE(Object::FindWithTag("V"));
 }
 
 TEST_F(SceneTest, DestructionWaitsForTheFrameEndAndLeavesReferencesDead) {

@@ -293,7 +293,7 @@ void Bench(const Game& game, BenchLength length) {
   Row("a frame's update with 2,000 moving objects, against none", fmt::format("{:.3f} ms", few),
       fmt::format("{:.3f} ms", still), fmt::format("{:.3f} ms", few - still), "0.1 ms", few <= 0.1);
   Row("a frame's update with 20,000 moving objects, against 2,000", fmt::format("{:.3f} ms", many),
-      fmt::format("{:.3f} ms", few), fmt::format("{:.1f} x", many / few), "at most 12 x", many <= 12 * few);
+      fmt::format("{:.3f} ms", few), fmt::format("{:.1f} x", many / few), "at most 11 x", many <= 11 * few);
 
   const std::vector<SceneVisit>& visits = drawing.visits;
   std::vector<double> changes;
@@ -302,7 +302,7 @@ void Bench(const Game& game, BenchLength length) {
   const double median = Median(changes);
   Row(fmt::format("scene change, tap to first drawn frame, over all {} scenes", visits.size()),
       fmt::format("median {:.1f} ms, worst {:.1f} ms ({})", median, slowest->changeMs, slowest->name), "", "",
-      "median 33 ms, worst 100 ms", median <= 33 && slowest->changeMs <= 100);
+      "median 33 ms, worst 50 ms", median <= 33 && slowest->changeMs <= 50);
 
   for (const int records : {2'000, 20'000}) {
     const OutboxCosts outbox = MeasureOutbox(game, records, length.quick ? 2 : 120);
@@ -318,12 +318,12 @@ void Bench(const Game& game, BenchLength length) {
 
   const ProbeCosts starts = MeasureStarts(length);
   Row("process start to first frame, against a bare SDL window's", fmt::format("{:.1f} ms", starts.gameMs),
-      fmt::format("{:.1f} ms", starts.windowMs), fmt::format("{:.1f} ms", starts.gameMs - starts.windowMs), "150 ms",
-      starts.gameMs - starts.windowMs <= 150);
+      fmt::format("{:.1f} ms", starts.windowMs), fmt::format("{:.1f} ms", starts.gameMs - starts.windowMs), "50 ms",
+      starts.gameMs - starts.windowMs <= 50);
   Row("the same, against a bare SDL window whose first frame draws a textured and a plain triangle",
       fmt::format("{:.1f} ms", starts.gameMs), fmt::format("{:.1f} ms", starts.drawingWindowMs),
-      fmt::format("{:.1f} ms", starts.gameMs - starts.drawingWindowMs), "150 ms",
-      starts.gameMs - starts.drawingWindowMs <= 150);
+      fmt::format("{:.1f} ms", starts.gameMs - starts.drawingWindowMs), "50 ms",
+      starts.gameMs - starts.drawingWindowMs <= 50);
 
   const std::map<std::string, double> tours = RunProbe("tours", length.quick).values;
   const double window = RunProbe("window", length.quick).values.at("peak");

@@ -16,7 +16,7 @@ constexpr float kLeastSide = 110, kBottomBand = 90, kTopBar = 130;
 constexpr float kNear = 90;
 
 bool IsTagged(ObjectRef object, std::string_view tag) {
-  while (object && object->tag != tag) object = object->Parent();
+  while (object && object->Tag() != tag) object = object->Parent();
   return static_cast<bool>(object);
 }
 
@@ -68,7 +68,7 @@ Sight Sight::Now() {
   for (Target& target : engine::Input::Targets()) {
     const ObjectRef object = target.object;
     const engine::Handlers& takes = target.handlers;
-    if (object->tag == "AdClose" || object->GetInParents<platform::local::ConsentForm>()) {
+    if (object->Tag() == "AdClose" || object->GetInParents<platform::local::ConsentForm>()) {
       if (!sight.dismissal) sight.dismissal = std::move(target);
     } else if (IsTagged(object, "Card")) {
       sight.cards.push_back(std::move(target));

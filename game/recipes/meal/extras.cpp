@@ -17,7 +17,7 @@ ObjectRef CopyUnder(const ObjectRef& mould, const ObjectRef& bound) {
 
 ObjectRef placeExtra(const ObjectRef& mould, const ObjectRef& bound, Vec3 worldPosition) {
   const ObjectRef copy = CopyUnder(mould, bound);
-  copy->tag = kExtraTag;
+  copy->SetTag(std::string(kExtraTag));
   copy->SetPosition(worldPosition);
   return copy;
 }

@@ -1,5 +1,9 @@
+#include <algorithm>
+
 #include "engine/input/input.h"
+#include "engine/render/stage_walk.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_view.h"
 #include "tests/support/test_app.h"
@@ -130,6 +134,40 @@ TEST_F(ScrollTest, AFlingCoastsAndComesToRestExactlyOnTheEnd) {
     EXPECT_EQ(view->NormalizedPosition().x, 1);
     EXPECT_EQ(view->velocity.x, 0);
   }
+}
+
+TEST_F(ScrollTest, CulledContentOutOfTheWindowIsNeitherDrawnNorAnimated) {
+  const auto drawn = [](std::string_view name) {
+    std::vector<Placed> shown;
+    WalkStage(WalkFor::Drawing, shown);
+    return std::ranges::count(shown, Find(name).Get(), &Placed::object) > 0;
+  };
+  const ObjectRef far = Object::Create("Far", Find("Strip"));
+  far->SetSize({100, 100});
+  far->SetLocalPosition({500, 0, 0});
+  far->Add<Image>();
+  Step();
+  EXPECT_TRUE(drawn("Far"));
+
+  view->cullsContent = true;
+  Step();
+  EXPECT_FALSE(drawn("Far"));
+  EXPECT_TRUE(far->IsOutOfSight() && Shown("Far"));
+  // Within half its width of the window's edge, it counts as in sight.
+  far->SetLocalPosition({290, 0, 0});
+  Step();
+  EXPECT_TRUE(drawn("Far"));
+
+  far->SetLocalPosition({500, 0, 0});
+  Step();
+  view->SetHorizontalPosition(1);
+  Step();
+  EXPECT_TRUE(drawn("Far"));
+  view->SetHorizontalPosition(0);
+  Step();
+  view->cullsContent = false;
+  Step();
+  EXPECT_TRUE(drawn("Far"));
 }
 
 TEST_F(ScrollTest, TheWheelTheBarAndAVelocityAllMoveIt) {
