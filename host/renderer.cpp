@@ -111,11 +111,14 @@ std::optional<engine::Pixels> Renderer::Capture(const engine::DrawList& list, en
 void Renderer::Draw(const engine::DrawList& list, engine::Vec2 size) {
   ++frame;
   pixelsPerStageUnit = PixelsPerStageUnit(size);
-  Prepare(list);
   const auto byte = [](float channel) { return static_cast<Uint8>(std::lround(engine::Clamp01(channel) * 255)); };
   SDL_SetRenderDrawColor(renderer.get(), byte(list.background.r), byte(list.background.g), byte(list.background.b),
                          255);
   SDL_RenderClear(renderer.get());
+  // A driver may keep the textures that the last frame drew until it starts on the next one. Started before the pages
+  // are read, it lets those that make room for them go at once, instead of holding both.
+  SDL_RenderFlush(renderer.get());
+  Prepare(list);
 
   // SDL refuses every batch if one coordinate in the whole array has been rounded past 0 or 1.
   uvs.clear();

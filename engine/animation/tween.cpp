@@ -93,7 +93,8 @@ struct alignas(64) RunningTween : Referent {
     } else if (property->set) {
       property->set(*object, value, pass.memo);
     }
-    if (onUpdate) {
+    // Only value tweens have one; asking the function itself would read a third cache line of every tween.
+    if (property == &kValue && onUpdate) {
       pass.memo.Forget();
       Guarded([&] { onUpdate(value.x); });
     }

@@ -1,5 +1,6 @@
 #include <SDL_image.h>
 
+#include <fstream>
 #include <future>
 
 #include "host/frame_pacer.h"
@@ -83,12 +84,28 @@ TEST_F(HostTest, DrawsUprightAndNeverFromADeadTexture) {
   }
 }
 
-TEST_F(HostTest, PagesReadAheadAreDrawnOnlyWhereTheyStillFit) {
-  Launch();
-  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-  const Subsystem video(SDL_INIT_VIDEO);
-  const Owned<SDL_Window> window(SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN));
-  ASSERT_TRUE(window);
+/// A hidden window of the offscreen driver, for tests that draw through a Renderer of their own.
+class WindowTest : public HostTest {
+ protected:
+  void SetUp() override {
+    HostTest::SetUp();
+    Launch();
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    video.emplace(SDL_INIT_VIDEO);
+    window.reset(SDL_CreateWindow("", 0, 0, 64, 64, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN));
+    ASSERT_TRUE(window);
+  }
+  void TearDown() override {
+    window.reset();
+    video.reset();
+    HostTest::TearDown();
+  }
+
+  std::optional<Subsystem> video;
+  Owned<SDL_Window> window;
+};
+
+TEST_F(WindowTest, PagesReadAheadAreDrawnOnlyWhereTheyStillFit) {
   const Bytes red{255, 0, 0, 255}, blue{0, 0, 255, 255}, green{0, 255, 0, 255};
   const auto page = [&](const std::string& name, const Bytes& left, const Bytes& right) {
     Bytes rgba = left;
@@ -132,6 +149,64 @@ TEST_F(HostTest, PagesReadAheadAreDrawnOnlyWhereTheyStillFit) {
     EXPECT_EQ(PixelAt(pixels, 10, 10), c.left) << c.what;
     EXPECT_EQ(PixelAt(pixels, pixels.width - 10, 10), c.right) << c.what;
   }
+}
+
+/// Of the process, in bytes: what it holds now, and the most it has held since the last ForgetPeak().
+struct Resident {
+  double now = 0, peak = 0;
+};
+Resident ReadResident() {
+  std::ifstream status("/proc/self/status");
+  Resident resident;
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmRSS:")) resident.now = std::stod(line.substr(6)) * 1024;
+    if (line.starts_with("VmHWM:")) resident.peak = std::stod(line.substr(6)) * 1024;
+  }
+  return resident;
+}
+void ForgetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+TEST_F(WindowTest, TexturesThatMakeRoomForNewPagesAreFreedBeforeThoseAreRead) {
+  Renderer renderer(*window, false);
+
+  // Two scenes, each of pages that fill the whole budget.
+  constexpr int kWidth = 2048, kHeight = 1024;
+  constexpr size_t kPageBytes = size_t{4} * kWidth * kHeight, kPages = Renderer::kTextureBudget / kPageBytes;
+  std::vector<std::unique_ptr<engine::Texture>> pages;
+  const auto scene = [&](uint8_t shade) {
+    engine::DrawList list{Color::Hex(0x000000)};
+    for (size_t i = 0; i < kPages; ++i) {
+      const std::string file = data.Path(fmt::format("page-{}-{}.png", shade, i));
+      const engine::Pixels pixels{kWidth, kHeight, Bytes(kPageBytes, shade)};
+      EXPECT_EQ(IMG_SavePNG(SurfaceOver(pixels).get(), file.c_str()), 0);
+      engine::Texture& page = *pages.emplace_back(std::make_unique<engine::Texture>());
+      page.file = file;
+      page.size = {kWidth, kHeight};
+      const int first = static_cast<int>(list.vertices.size());
+      for (const auto& [x, y] : {std::pair{0.F, 0.F}, {10.F, 0.F}, {0.F, 10.F}})
+        list.vertices.push_back({x, y, 255, 255, 255, 255, x / 10, y / 10});
+      list.batches.push_back({&page, static_cast<int>(list.indices.size()), 3});
+      for (int corner = 0; corner < 3; ++corner) list.indices.push_back(first + corner);
+    }
+    return list;
+  };
+  const engine::DrawList first = scene(80), second = scene(160);
+  // Offscreen, a frame is never done by itself, as one shown in a window is.
+  const auto finish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+  ASSERT_TRUE(finish);
+  const auto present = [&](const engine::DrawList& list) {
+    renderer.Present(list);
+    finish();
+  };
+  present(first);
+  present(first);
+
+  const double before = ReadResident().now;
+  ForgetPeak();
+  present(second);
+  // The new pages come in as the old ones go; what is held beside them is only the few being read.
+  const double grown = ReadResident().peak - before;
+  EXPECT_LT(grown, static_cast<double>(Renderer::kTextureBudget) / 2) << grown / (1 << 20) << " MB more at the peak";
 }
 
 TEST_F(HostTest, ReadsTheSmallCopyOfAPageOnlyWhereTheScreenShowsNoMoreDetail) {
