@@ -163,20 +163,24 @@ void Renderer::Prepare(const engine::DrawList& list) {
   };
   size_t incoming = 0;
   for (size_t i = 0; i < missing.size(); ++i) incoming += bytesOf(i);
-  // Older textures make room for the new ones before these are read, not after.
-  Trim(incoming);
 
   // A new scene needs several pages at once. A few are read side by side, and each is uploaded as soon as it is read
   // while the next ones are read. Each is held whole in memory until it is uploaded, so together they may take only
   // so much of it; a page that is larger is read alone.
   std::vector<std::future<Owned<SDL_Surface>>> reading;
   size_t held = 0;
-  for (size_t i = 0; i < missing.size(); ++i) {
-    for (size_t next = reading.size(); next < missing.size() && next < i + kReaders; ++next) {
-      if (next > i && held + bytesOf(next) > kReadingBytes) break;
+  const auto readUpTo = [&](size_t uploaded) {
+    for (size_t next = reading.size(); next < missing.size() && next < uploaded + kReaders; ++next) {
+      if (next > uploaded && held + bytesOf(next) > kReadingBytes) break;
       held += bytesOf(next);
       reading.push_back(std::async(std::launch::async, ReadTexture, std::cref(*missing[next]), pixelsPerStageUnit));
     }
+  };
+  // Older textures make room for the new ones before any of these is uploaded, while the first are being read.
+  readUpTo(0);
+  Trim(incoming);
+  for (size_t i = 0; i < missing.size(); ++i) {
+    readUpTo(i);
     Upload(*missing[i], reading[i].get());
     textures[missing[i]].lastDrawn = frame;
     held -= bytesOf(i);
