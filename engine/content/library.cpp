@@ -7,6 +7,8 @@
 
 #include "engine/app.h"
 #include "engine/content/yaml.h"
+#include "engine/core/strings.h"
+#include "engine/storage/files.h"
 
 namespace engine {
 namespace {
@@ -16,21 +18,26 @@ namespace fs = std::filesystem;
 constexpr std::string_view kTemplates = "Templates/";
 constexpr std::string_view kYaml = ".yaml";
 constexpr std::string_view kSceneOrder = "Settings/SceneOrder.yaml";
+/// Far beyond the largest index that the baker writes.
+constexpr size_t kMaxIndexBytes = 16 << 20;
 
 std::vector<std::unique_ptr<Sprite>> ReadAtlas(const std::string& sheet) {
   const fs::path folder = App::Options().bakedFolder;
-  std::ifstream index(folder / (sheet + ".atlas"));
+  std::string text;
   std::vector<std::shared_ptr<Texture>> pages;
   std::vector<std::unique_ptr<Sprite>> sprites;
+  if (Files::Read((folder / (sheet + ".atlas")).string(), text, kMaxIndexBytes)) return sprites;
 
-  for (std::string line; std::getline(index, line);) {
-    std::istringstream record(line);
-    std::string kind, name;
+  for (std::string_view rest = text; !rest.empty();) {
+    const size_t end = std::min(rest.find('\n'), rest.size());
+    Words record(rest.substr(0, end));
+    rest.remove_prefix(std::min(end + 1, rest.size()));
+    std::string_view kind, name;
     record >> kind >> name;
     if (kind == "page") {
       Texture& page = *pages.emplace_back(std::make_shared<Texture>());
       page.file = folder / name;
-      std::string small;
+      std::string_view small;
       record >> page.size.x >> page.size.y;
       if (record >> small >> page.smallSize.x >> page.smallSize.y) page.smallFile = folder / small;
     } else if (kind == "sprite") {
@@ -45,7 +52,7 @@ std::vector<std::unique_ptr<Sprite>> ReadAtlas(const std::string& sheet) {
         Log::Error("The atlas of sheet '{}' is damaged at sprite '{}'", sheet, name);
         continue;
       }
-      sprite->name = sheet + "/" + name;
+      sprite->name = fmt::format("{}/{}", sheet, name);
       sprite->texture = pages[page];
       if (trimExtent.x > 0) {
         const float density = extent.x / trimExtent.x;

@@ -76,6 +76,16 @@ std::string Join(const std::vector<std::string>& parts, std::string_view separat
   return joined;
 }
 
+std::string_view Words::Next() {
+  constexpr std::string_view kSpace = " \t\r\n\f\v";
+  const size_t start = std::min(rest.find_first_not_of(kSpace), rest.size());
+  const size_t end = std::min(rest.find_first_of(kSpace, start), rest.size());
+  const std::string_view word = rest.substr(start, end - start);
+  rest.remove_prefix(end);
+  good = good && !word.empty();
+  return word;
+}
+
 std::optional<int> ParseInt(std::string_view text) { return ParseNumber<int>(text); }
 
 std::optional<long long> ParseLong(std::string_view text) { return ParseNumber<long long>(text); }

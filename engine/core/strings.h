@@ -1,9 +1,11 @@
 // Small text helpers.
 #pragma once
 
+#include <charconv>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -23,6 +25,43 @@ std::optional<long long> ParseLong(std::string_view text);
 std::optional<double> ParseDouble(std::string_view text);
 /// "#RRGGBB" or "#RRGGBBAA".
 std::optional<Color> ParseColor(std::string_view text);
+
+/// Reads words and numbers separated by white space, as the baked indexes hold them, in the manner of a stream but
+/// many times faster. A read that fails leaves its target alone and fails every one after it.
+class Words {
+ public:
+  explicit Words(std::string_view text) : rest(text) {}
+
+  explicit operator bool() const { return good; }
+  /// Whether only white space is left.
+  bool AtEnd() const { return Trim(rest).empty(); }
+
+  Words& operator>>(std::string_view& word) {
+    const std::string_view next = Next();
+    if (good) word = next;
+    return *this;
+  }
+  Words& operator>>(std::string& word) {
+    const std::string_view next = Next();
+    if (good) word = next;
+    return *this;
+  }
+  template <class Number>
+  requires std::is_arithmetic_v<Number> Words& operator>>(Number& number) {
+    const std::string_view next = Next();
+    Number read{};
+    const auto [end, error] = std::from_chars(next.data(), next.data() + next.size(), read);
+    good = good && error == std::errc{} && end == next.data() + next.size();
+    if (good) number = read;
+    return *this;
+  }
+
+ private:
+  std::string_view Next();
+
+  std::string_view rest;
+  bool good = true;
+};
 
 /// The candidate that takes the fewest edits to reach; empty when there are none.
 std::string Nearest(std::string_view name, const std::vector<std::string>& candidates);

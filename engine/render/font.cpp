@@ -1,25 +1,35 @@
 #include "engine/render/font.h"
 
 #include <bit>
-#include <fstream>
 
 #include "engine/app.h"
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
+#include "engine/storage/files.h"
 
 namespace engine {
+namespace {
+
+/// Far beyond the largest index that the baker writes.
+constexpr size_t kMaxIndexBytes = 16 << 20;
+
+}  // namespace
 
 Font::Font(const std::string& indexFile) {
   const std::string folder = App::Options().bakedFolder + "/";
-  std::ifstream in(folder + indexFile);
-  for (std::string record; in >> record;) {
+  std::string text;
+  bool whole = !Files::Read(folder + indexFile, text, kMaxIndexBytes);
+  Words in(text);
+  for (std::string_view record; whole && in >> record;) {
     if (record == "page") {
       Texture& page = *pages.emplace_back(std::make_unique<Texture>());
-      in >> page.file >> page.size.x >> page.size.y;
+      whole = static_cast<bool>(in >> page.file >> page.size.x >> page.size.y);
       page.file = folder + page.file;
     } else if (record == "size") {
       int pixels = 0;
       float ascent = 0, descent = 0, caps = 0, lineHeight = 0;
-      if (!(in >> pixels >> ascent >> descent >> caps >> lineHeight) || pixels <= 0) break;
+      whole = in >> pixels >> ascent >> descent >> caps >> lineHeight && pixels > 0;
+      if (!whole) break;
       sizes.push_back({pixels, {}});
       capHeight = caps / static_cast<float>(pixels);
     } else if (record == "glyph" && !sizes.empty()) {
@@ -28,17 +38,18 @@ Font::Font(const std::string& indexFile) {
       Vec2 at, extent, bearing;
       float advance = 0;
       in >> character >> page >> at.x >> at.y >> extent.x >> extent.y >> bearing.x >> bearing.y >> advance;
-      if (!in || page >= pages.size()) break;
+      whole = in && page < pages.size();
+      if (!whole) break;
       const float em = static_cast<float>(sizes.back().pixels);
       const Vec2 corner{bearing.x, bearing.y - extent.y};
       sizes.back().glyphs[character] = {pages[page].get(),
                                         Rect::Between(at / pages[page]->size, (at + extent) / pages[page]->size),
                                         Rect::Between(corner / em, (corner + extent) / em), advance / em};
     } else {
-      break;
+      whole = false;
     }
   }
-  if (!in.eof() || sizes.empty()) Log::Error("The font {}{} is missing or damaged", folder, indexFile);
+  if (!whole || sizes.empty()) Log::Error("The font {}{} is missing or damaged", folder, indexFile);
 }
 
 int Font::BakedSizeFor(float pixels) const {
