@@ -96,4 +96,8 @@ std::optional<engine::Pixels> Pictures::CaptureScreen() {
   }
 }
 
+void Pictures::Expect(const engine::Texture& page) {
+  if (renderer) renderer->Expect(page);
+}
+
 }  // namespace host

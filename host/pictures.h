@@ -18,6 +18,7 @@ class Pictures final : public engine::PictureDevice {
   std::optional<engine::Pixels> Decode(std::string_view bytes) override;
   std::string EncodePng(const engine::Pixels& pixels) override;
   std::optional<engine::Pixels> CaptureScreen() override;
+  void Expect(const engine::Texture& page) override;
 
  private:
   Renderer* renderer;

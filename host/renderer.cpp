@@ -1,12 +1,11 @@
 #include "host/renderer.h"
 
-#include <SDL_image.h>
-
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
 
 #include <algorithm>
+#include <chrono>
 #include <future>
 
 #include "engine/core/log.h"
@@ -35,33 +34,66 @@ const std::string& FileFor(const engine::Texture& source, float pixelsPerStageUn
   return ReadsSmallCopy(source, pixelsPerStageUnit) ? source.smallFile : source.file;
 }
 
-Owned<SDL_Surface> ReadFile(const std::string& file) { return Owned<SDL_Surface>(IMG_Load(file.c_str())); }
-
 float PixelsPerStageUnit(engine::Vec2 size) {
   const engine::Vec2 fit = size / engine::kStageSize;
   return std::min(fit.x, fit.y);
 }
 
+/// Of its pixels as they are read for a target of `pixelsPerStageUnit`.
+engine::Vec2 PixelSize(const engine::Texture& source, float pixelsPerStageUnit) {
+  return ReadsSmallCopy(source, pixelsPerStageUnit) ? source.smallSize : source.size;
+}
+
+/// What its pixels take as they are read.
+size_t PixelBytes(const engine::Texture& source, float pixelsPerStageUnit) {
+  const engine::Vec2 size = PixelSize(source, pixelsPerStageUnit);
+  return static_cast<size_t>(4 * size.x * size.y);
+}
+
 }  // namespace
 
-Owned<SDL_Surface> ReadTexture(const engine::Texture& source, float pixelsPerStageUnit) {
-  if (source.file.empty()) return SurfaceOver(source.pixels);
-  return ReadFile(FileFor(source, pixelsPerStageUnit));
+PagePixels ReadTexture(const engine::Texture& source, float pixelsPerStageUnit) {
+  if (source.file.empty()) return PagePixels::Over(source.pixels);
+  return PagePixels::Read(FileFor(source, pixelsPerStageUnit));
 }
 
 PageReads::PageReads(const engine::DrawList& list, engine::Vec2 size) {
   const float pixelsPerStageUnit = PixelsPerStageUnit(size);
   for (const engine::Batch& batch : list.batches) {
-    const engine::Texture* source = batch.texture;
-    if (reads.size() == Renderer::kReaders || !source || source->file.empty() ||
-        std::ranges::count(reads, source, &Read::source) != 0) {
-      continue;
-    }
-    // The file's name goes by value, as the texture may go before the page has been read.
-    const bool small = ReadsSmallCopy(*source, pixelsPerStageUnit);
-    reads.push_back({source, source->Life(), small,
-                     std::async(std::launch::async, ReadFile, FileFor(*source, pixelsPerStageUnit))});
+    if (batch.texture) Add(*batch.texture, pixelsPerStageUnit);
   }
+}
+
+bool PageReads::Wants(const engine::Texture& page, size_t bytes) const {
+  if (reads.size() == Renderer::kReaders || page.file.empty() || std::ranges::count(reads, &page, &Read::source)) {
+    return false;
+  }
+  return reads.empty() || Bytes() + bytes <= Renderer::kReadingBytes;
+}
+
+size_t PageReads::Bytes() const {
+  size_t held = 0;
+  for (const Read& read : reads) held += read.bytes;
+  return held;
+}
+
+void PageReads::Add(const engine::Texture& page, float pixelsPerStageUnit) {
+  const size_t bytes = PixelBytes(page, pixelsPerStageUnit);
+  if (!Wants(page, bytes)) return;
+  // The file's name goes by value, as the texture may go before the page has been read.
+  reads.push_back({&page, page.Life(), ReadsSmallCopy(page, pixelsPerStageUnit), bytes,
+                   std::async(std::launch::async, PagePixels::Read, FileFor(page, pixelsPerStageUnit))});
+}
+
+void Renderer::Expect(const engine::Texture& page) {
+  const auto idle = notDrawn.find(&page);
+  if ((idle != notDrawn.end() && idle->second) || IsUploaded(page)) return;
+  const size_t bytes = PixelBytes(page, pixelsPerStageUnit);
+  // The old scene is still on the card, and what it drew may be drawn again before this page is. Only free room is
+  // taken, so that the pages held as they are read never take memory beyond the budget.
+  size_t used = ahead.Bytes() + bytes;
+  for (const auto& [source, entry] : textures) used += entry.bytes;
+  if (used <= kTextureBudget && ahead.Wants(page, bytes)) ahead.Add(page, pixelsPerStageUnit);
 }
 
 void SetRendererHints() {
@@ -140,35 +172,43 @@ void Renderer::Prepare(const engine::DrawList& list) {
   for (const engine::Batch& batch : list.batches) {
     const engine::Texture* source = batch.texture;
     if (!source) continue;
+    if (!notDrawn.empty()) notDrawn.erase(source);
     if (IsUploaded(*source)) {
       textures[source].lastDrawn = frame;
     } else if (!source->file.empty() && std::ranges::count(missing, source) == 0) {
       missing.push_back(source);
     }
   }
+  // Those that were read for nothing finish on their own, instead of holding up this frame.
+  std::erase_if(dropped,
+                [](const auto& read) { return read.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+  std::erase_if(notDrawn, [](const auto& page) { return !page.second; });
+  std::vector<PageReads::Read> readAhead;
+  std::vector<const engine::Texture*> pages;  // The frame reads, in the order in which they are uploaded.
   for (PageReads::Read& read : std::exchange(ahead.reads, {})) {
     const auto wanted = std::ranges::find(missing, read.source);
     // Not for a texture that has gone meanwhile, even if another has come in its place, nor for another size.
     if (!read.life || wanted == missing.end() || read.small != ReadsSmallCopy(*read.source, pixelsPerStageUnit)) {
-      continue;
+      // A scene may name a page that it shows only later, or never. It is not read ahead again until it is drawn.
+      if (read.life && wanted == missing.end()) notDrawn[read.source] = read.life;
+      dropped.push_back(std::move(read.pixels));
+    } else {
+      missing.erase(wanted);
+      pages.push_back(read.source);
+      readAhead.push_back(std::move(read));
     }
-    Upload(*read.source, read.surface.get());
-    textures[read.source].lastDrawn = frame;
-    missing.erase(wanted);
   }
-  const auto bytesOf = [&](size_t i) {
-    const engine::Vec2 size =
-        ReadsSmallCopy(*missing[i], pixelsPerStageUnit) ? missing[i]->smallSize : missing[i]->size;
-    return static_cast<size_t>(4 * size.x * size.y);
-  };
-  size_t incoming = 0;
+  pages.insert(pages.end(), missing.begin(), missing.end());
+  const auto bytesOf = [&](size_t i) { return PixelBytes(*missing[i], pixelsPerStageUnit); };
+  size_t held = 0, incoming = 0;
+  for (const PageReads::Read& read : readAhead) held += read.bytes;
   for (size_t i = 0; i < missing.size(); ++i) incoming += bytesOf(i);
+  incoming += held;
 
   // A new scene needs several pages at once. A few are read side by side, and each is uploaded as soon as it is read
   // while the next ones are read. Each is held whole in memory until it is uploaded, so together they may take only
-  // so much of it; a page that is larger is read alone.
-  std::vector<std::future<Owned<SDL_Surface>>> reading;
-  size_t held = 0;
+  // so much of it, with those read ahead; a page that is larger is read alone.
+  std::vector<std::future<PagePixels>> reading;
   const auto readUpTo = [&](size_t uploaded) {
     for (size_t next = reading.size(); next < missing.size() && next < uploaded + kReaders; ++next) {
       if (next > uploaded && held + bytesOf(next) > kReadingBytes) break;
@@ -178,13 +218,38 @@ void Renderer::Prepare(const engine::DrawList& list) {
   };
   // Older textures make room for the new ones before any of these is uploaded, while the first are being read.
   readUpTo(0);
-  Trim(incoming);
+  const size_t spared = SetSparesAside(pages);
+  Trim(incoming - std::min(incoming, spared));
+  for (PageReads::Read& read : readAhead) {
+    Upload(*read.source, read.pixels.get());
+    textures[read.source].lastDrawn = frame;
+    held -= read.bytes;
+  }
   for (size_t i = 0; i < missing.size(); ++i) {
     readUpTo(i);
     Upload(*missing[i], reading[i].get());
     textures[missing[i]].lastDrawn = frame;
     held -= bytesOf(i);
   }
+  spares.clear();
+}
+
+size_t Renderer::SetSparesAside(const std::vector<const engine::Texture*>& pages) {
+  size_t bytes = 0;
+  for (const engine::Texture* page : pages) {
+    const engine::Vec2 size = PixelSize(*page, pixelsPerStageUnit);
+    auto oldest = textures.end();
+    for (auto entry = textures.begin(); entry != textures.end(); ++entry) {
+      const Uploaded& texture = entry->second;
+      if (!texture.texture || (texture.source && texture.lastDrawn == frame) || texture.size != size) continue;
+      if (oldest == textures.end() || texture.lastDrawn < oldest->second.lastDrawn) oldest = entry;
+    }
+    if (oldest == textures.end()) continue;
+    bytes += oldest->second.bytes;
+    spares.push_back(std::move(oldest->second.texture));
+    textures.erase(oldest);
+  }
+  return bytes;
 }
 
 bool Renderer::IsUploaded(const engine::Texture& source) const {
@@ -193,13 +258,28 @@ bool Renderer::IsUploaded(const engine::Texture& source) const {
          found->second.small == ReadsSmallCopy(source, pixelsPerStageUnit);
 }
 
-void Renderer::Upload(const engine::Texture& source, Owned<SDL_Surface> surface) {
+void Renderer::Upload(const engine::Texture& source, const PagePixels& pixels) {
   Uploaded& entry = textures[&source];
   entry = {source.Life()};
   entry.small = ReadsSmallCopy(source, pixelsPerStageUnit);
-  if (surface) entry.texture.reset(SDL_CreateTextureFromSurface(renderer.get(), surface.get()));
+  SDL_Surface* surface = pixels.get();
+  if (surface) {
+    for (auto spare = spares.begin(); spare != spares.end(); ++spare) {
+      Uint32 format = 0;
+      int width = 0, height = 0;
+      SDL_QueryTexture(spare->get(), &format, nullptr, &width, &height);
+      if (width == surface->w && height == surface->h && format == surface->format->format &&
+          SDL_UpdateTexture(spare->get(), nullptr, surface->pixels, surface->pitch) == 0) {
+        entry.texture = std::move(*spare);
+        spares.erase(spare);
+        break;
+      }
+    }
+    if (!entry.texture) entry.texture.reset(SDL_CreateTextureFromSurface(renderer.get(), surface));
+  }
   if (entry.texture) {
     SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+    entry.size = {surface->w, surface->h};
     entry.bytes = size_t{4} * surface->w * surface->h;
   } else {
     engine::Log::Error("Cannot load the texture '{}': {}", source.file, SDL_GetError());

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/render/draw_list.h"
+#include "host/page_pixels.h"
 #include "host/sdl.h"
 
 namespace host {
@@ -21,11 +22,19 @@ class PageReads {
 
  private:
   friend class Renderer;
+  /// Whether a page of `bytes` would be read: it is not being read, fewer are than may be, and it fits beside them.
+  bool Wants(const engine::Texture& page, size_t bytes) const;
+  /// What the pages being read will hold.
+  size_t Bytes() const;
+  /// Starts reading a page that it wants.
+  void Add(const engine::Texture& page, float pixelsPerStageUnit);
+
   struct Read {
     const engine::Texture* source;
     engine::Lifeline life;
     bool small;  ///< Read from the copy at one pixel per stage unit.
-    std::future<Owned<SDL_Surface>> surface;
+    size_t bytes;
+    std::future<PagePixels> pixels;
   };
   std::vector<Read> reads;
 };
@@ -50,6 +59,10 @@ class Renderer {
   /// Draws out of sight. Nothing when the card cannot hold a picture of that size.
   std::optional<engine::Pixels> Capture(const engine::DrawList& list, engine::Vec2 size);
 
+  /// Starts reading a page that is not on the card, if few enough are being read and it fits the budget beside the
+  /// textures there, to upload it when it is drawn.
+  void Expect(const engine::Texture& page);
+
   /// For when the card has lost them; each is uploaded again when it is next drawn.
   void DropTextures() { textures.clear(); }
 
@@ -57,6 +70,7 @@ class Renderer {
   struct Uploaded {
     engine::Lifeline source;
     Owned<SDL_Texture> texture;  ///< Null after a failure, so that it is reported once.
+    engine::Vec2 size;           ///< In pixels.
     size_t bytes = 0;
     int64_t lastDrawn = 0;
     bool small = false;  ///< Read from the copy at one pixel per stage unit.
@@ -68,13 +82,19 @@ class Renderer {
   /// them.
   void Prepare(const engine::DrawList& list);
   bool IsUploaded(const engine::Texture& source) const;
-  void Upload(const engine::Texture& source, Owned<SDL_Surface> surface);
+  /// Into a spare texture of the same size where there is one: a new one costs more than what is copied into it.
+  void Upload(const engine::Texture& source, const PagePixels& pixels);
+  /// Sets aside, for the pages that this frame reads, textures of their sizes that it does not draw; gives their bytes.
+  size_t SetSparesAside(const std::vector<const engine::Texture*>& pages);
   SDL_Texture* TextureFor(const engine::Texture& source);
   /// Drops dead and idle textures, and old ones until `incoming` more bytes fit the budget.
   void Trim(size_t incoming);
 
   Owned<SDL_Renderer> renderer;
   PageReads ahead;
+  std::vector<std::future<PagePixels>> dropped;                           ///< Reads ahead that the frame did not need.
+  std::vector<Owned<SDL_Texture>> spares;                                 ///< While a frame uploads its pages.
+  std::unordered_map<const engine::Texture*, engine::Lifeline> notDrawn;  ///< Since they were read ahead.
   std::unordered_map<const engine::Texture*, Uploaded> textures;
   std::vector<SDL_FPoint> uvs;
   int64_t frame = 0;
@@ -89,6 +109,6 @@ void SetRendererHints();
 bool ReadsSmallCopy(const engine::Texture& source, float pixelsPerStageUnit);
 /// A texture's pixels as they are uploaded for such a target. Safe on any thread for a baked page, which needs none
 /// of the image libraries that are loaded on first use.
-Owned<SDL_Surface> ReadTexture(const engine::Texture& source, float pixelsPerStageUnit);
+PagePixels ReadTexture(const engine::Texture& source, float pixelsPerStageUnit);
 
 }  // namespace host

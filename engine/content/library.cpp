@@ -8,6 +8,7 @@
 #include "engine/app.h"
 #include "engine/content/yaml.h"
 #include "engine/core/strings.h"
+#include "engine/render/pictures.h"
 #include "engine/storage/files.h"
 
 namespace engine {
@@ -164,7 +165,9 @@ std::vector<std::string> Library::TemplateFiles(std::string_view name) const {
 
 Sprite* Library::FindSprite(std::string_view name) {
   for (const auto& sprite : Sheet(name.substr(0, name.find('/')))) {
-    if (sprite->name == name) return sprite.get();
+    if (sprite->name != name) continue;
+    PictureDevice::ExpectPage(*sprite->texture);
+    return sprite.get();
   }
   return nullptr;
 }

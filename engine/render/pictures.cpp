@@ -11,4 +11,8 @@ PictureDevice& PictureDevice::Get() {
   return *App::Options().pictures;
 }
 
+void PictureDevice::ExpectPage(const Texture& page) {
+  if (App::Options().pictures) App::Options().pictures->Expect(page);
+}
+
 }  // namespace engine

@@ -17,6 +17,8 @@ class PictureDevice {
 
   /// The running app's; throws when its host gave none.
   static PictureDevice& Get();
+  /// Passes a page that a scene being built names to the running app's device, where there is one.
+  static void ExpectPage(const Texture& page);
 
   /// PNG or JPEG. Nothing when the bytes are neither, are damaged, or a side is longer than kMaxSide.
   virtual std::optional<Pixels> Decode(std::string_view bytes) = 0;
@@ -24,6 +26,8 @@ class PictureDevice {
   virtual std::string EncodePng(const Pixels& pixels) = 0;
   /// What the screen shows now, opaque and at the screen's size. Nothing when it cannot be drawn.
   virtual std::optional<Pixels> CaptureScreen() = 0;
+  /// A page that a scene being built names, and so will soon draw: a host may start reading it now.
+  virtual void Expect(const Texture& /*page*/) {}
 };
 
 }  // namespace engine

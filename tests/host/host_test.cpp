@@ -151,6 +151,79 @@ TEST_F(WindowTest, PagesReadAheadAreDrawnOnlyWhereTheyStillFit) {
   }
 }
 
+TEST_F(WindowTest, PagesThatASceneNamesAreReadAheadAndUsedOnlyWhereTheyAreDrawn) {
+  const Bytes red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255};
+  const auto page = [&](engine::Texture& texture, const std::string& name, const Bytes& colour) {
+    IMG_SavePNG(SurfaceOver({1, 1, colour}).get(), data.Path(name).c_str());
+    texture.file = data.Path(name);
+    texture.size = {1, 1};
+  };
+  engine::Texture named, shownLater;
+  page(named, "red.png", red);
+  page(shownLater, "green.png", green);
+  const engine::Vec2 size = engine::kStageSize;
+  const auto colourOf = [&](Renderer& renderer, const engine::Texture& texture) {
+    const auto corner = [](float x, float y) { return engine::Vertex{x, y, 255, 255, 255, 255, 0, 0}; };
+    const engine::DrawList list{Color::Hex(0x000000),
+                                {corner(0, 0), corner(size.x, 0), corner(0, size.y), corner(size.x, size.y)},
+                                {0, 1, 2, 1, 3, 2},
+                                {{&texture, 0, 6}}};
+    return PixelAt(renderer.Capture(list, size).value(), 10, 10);
+  };
+
+  Renderer renderer(*window, false);
+  renderer.Expect(named);
+  renderer.Expect(shownLater);
+  EXPECT_EQ(colourOf(renderer, named), red);
+  // Not drawn when it was read ahead, it is read as it is drawn.
+  renderer.Expect(shownLater);
+  EXPECT_EQ(colourOf(renderer, shownLater), green);
+
+  // A page read ahead for a texture that another has replaced since.
+  std::optional<engine::Texture> replaced;  // Each one lives at the same address.
+  page(replaced.emplace(), "blue.png", blue);
+  renderer.Expect(*replaced);
+  page(replaced.emplace(), "red.png", red);
+  EXPECT_EQ(colourOf(renderer, *replaced), red);
+}
+
+TEST_F(WindowTest, APageThatTakesTheTextureOfAnotherShowsItsOwnPixelsAndTheOtherComesBack) {
+  const Bytes red{255, 0, 0, 255}, green{0, 255, 0, 255};
+  engine::Texture left, right;
+  for (auto [texture, name, colour] : {std::tuple{&left, "red.png", red}, {&right, "green.png", green}}) {
+    engine::Pixels pixels{2, 2};
+    for (int i = 0; i < 4; ++i) pixels.rgba.insert(pixels.rgba.end(), colour.begin(), colour.end());
+    IMG_SavePNG(SurfaceOver(pixels).get(), data.Path(name).c_str());
+    texture->file = data.Path(name);
+    texture->size = {2, 2};
+  }
+  const engine::Vec2 size = engine::kStageSize;
+  // Each texture over its share of the width; gives the colours at the left and the right.
+  const auto draw = [&](Renderer& renderer, std::vector<const engine::Texture*> textures) {
+    engine::DrawList list{Color::Hex(0x000000)};
+    const float width = size.x / static_cast<float>(textures.size());
+    for (size_t i = 0; i < textures.size(); ++i) {
+      const auto corner = [&](float x, float y) { return engine::Vertex{x, y, 255, 255, 255, 255, 0, 0}; };
+      const auto first = static_cast<int>(list.vertices.size());
+      const float x = width * static_cast<float>(i);
+      list.vertices.insert(list.vertices.end(),
+                           {corner(x, 0), corner(x + width, 0), corner(x, size.y), corner(x + width, size.y)});
+      for (const int index : {0, 1, 2, 1, 3, 2}) list.indices.push_back(first + index);
+      list.batches.push_back({textures[i], static_cast<int>(6 * i), 6});
+    }
+    const engine::Pixels pixels = renderer.Capture(list, size).value();
+    return std::pair(PixelAt(pixels, 10, 10), PixelAt(pixels, pixels.width - 10, 10));
+  };
+
+  Renderer renderer(*window, false);
+  EXPECT_EQ(draw(renderer, {&left}).first, red);
+  EXPECT_EQ(draw(renderer, {&right}).first, green);
+  EXPECT_EQ(draw(renderer, {&left}).first, red);
+  // Drawn together, neither gives its texture to the other.
+  EXPECT_EQ(draw(renderer, {&left, &right}), std::pair(red, green));
+  EXPECT_EQ(draw(renderer, {&right, &left}), std::pair(green, red));
+}
+
 /// Of the process, in bytes: what it holds now, and the most it has held since the last ForgetPeak().
 struct Resident {
   double now = 0, peak = 0;
@@ -231,9 +304,10 @@ TEST_F(HostTest, ReadsTheSmallCopyOfAPageOnlyWhereTheScreenShowsNoMoreDetail) {
     texture.density = c.density;
     texture.smallFile = c.baked ? small : "";
     texture.smallSize = c.baked ? engine::Vec2{2, 1} : engine::Vec2{};
-    const Owned<SDL_Surface> read = ReadTexture(texture, c.pixelsPerStageUnit);
+    const PagePixels read = ReadTexture(texture, c.pixelsPerStageUnit);
     ASSERT_TRUE(read);
-    EXPECT_EQ(read->w, c.width) << c.density << " at " << c.pixelsPerStageUnit << (c.baked ? "" : " with no copy");
+    EXPECT_EQ(read.get()->w, c.width) << c.density << " at " << c.pixelsPerStageUnit
+                                      << (c.baked ? "" : " with no copy");
     EXPECT_EQ(ReadsSmallCopy(texture, c.pixelsPerStageUnit), c.width == 2);
   }
 }

@@ -5,8 +5,10 @@
 #include <cstring>
 #include <map>
 #include <random>
+#include <set>
 #include <sstream>
 
+#include "host/page_pixels.h"
 #include "tools/baker/bake.h"
 #include "tools/baker/files.h"
 #include "tools/baker/image.h"
@@ -82,12 +84,13 @@ class BakerTest : public testing::Test {
   std::map<std::string, Entry> entries;
 };
 
-TEST(QoiTest, SurvivesTheGamesDecoder) {
+/// Runs, then each size of difference, index hits and changes of alpha.
+Image Varied(int width, int height) {
   std::mt19937 random(1);
-  Image image(200, 60);
+  Image image(width, height);
   Pixel pixel{0, 0, 0, 255};
   for (int y = 0; y < image.Height(); ++y) {
-    const int step = std::array{0, 2, 9, 40, 255}[y % 5];  // Runs, then each size of difference.
+    const int step = std::array{0, 2, 9, 40, 255}[y % 5];
     const auto nudge = [&](std::uint8_t& channel) { channel += random() % (2 * step + 1) - step; };
     for (int x = 0; x < image.Width(); ++x) {
       for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) nudge(*channel);
@@ -95,9 +98,43 @@ TEST(QoiTest, SurvivesTheGamesDecoder) {
       image.At(x, y) = x % 7 == 6 ? image.At(x - 3, y) : pixel;
     }
   }
-  const Image decoded = Decode(image.EncodeQoi());
+  return image;
+}
+
+bool SamePixels(const Image& image, const void* pixels) {
+  return std::memcmp(&image.At(0, 0), pixels, sizeof(Pixel) * image.Width() * image.Height()) == 0;
+}
+
+TEST(QoiTest, SurvivesSdlsDecoderAndTheGamesOwn) {
+  const Image image = Varied(200, 60);
+  const std::string qoi = image.EncodeQoi();
+  const Image decoded = Decode(qoi);
   ASSERT_EQ(decoded.Bounds(), image.Bounds());
-  EXPECT_EQ(std::memcmp(&decoded.At(0, 0), &image.At(0, 0), 200 * 60 * sizeof(Pixel)), 0);
+  EXPECT_TRUE(SamePixels(image, &decoded.At(0, 0)));
+
+  std::vector<std::uint8_t> rgba(4 * 200 * 60);
+  ASSERT_TRUE(host::DecodeQoi(qoi, rgba));
+  EXPECT_TRUE(SamePixels(image, rgba.data()));
+  // Cut anywhere, or claiming another size, it is refused.
+  for (const size_t cut : {size_t{1}, qoi.size() / 2, qoi.size() - 22}) {
+    EXPECT_FALSE(host::DecodeQoi(qoi.substr(0, qoi.size() - cut), rgba)) << cut;
+  }
+  rgba.pop_back();
+  EXPECT_FALSE(host::DecodeQoi(qoi, rgba));
+  EXPECT_FALSE(host::QoiHeader(Image(9000, 1).EncodeQoi()));
+}
+
+TEST(QoiTest, TheGameReadsAPageOfMegabytes) {
+  const fs::path file = fs::temp_directory_path() / ("simmora-page-" + std::to_string(getpid()) + ".qoi");
+  const Image image = Varied(1100, 700);
+  WriteFile(file, image.EncodeQoi());
+  const host::PagePixels page = host::PagePixels::Read(file.string());
+  fs::remove(file);
+  ASSERT_TRUE(page);
+  ASSERT_EQ(page.get()->w, 1100);
+  ASSERT_EQ(page.get()->pitch, 4 * 1100);
+  EXPECT_TRUE(SamePixels(image, page.get()->pixels));
+  EXPECT_FALSE(host::PagePixels::Read(file.string()));
 }
 
 TEST(ReducedTest, AveragesByAlphaAndKeepsTheColourOfClearPixels) {

@@ -69,7 +69,7 @@ class BareLoop {
     if (!texture) return {};
     const auto known = uploaded.find(texture);
     if (known != uploaded.end()) return known->second;
-    const host::Owned<SDL_Surface> surface = host::ReadTexture(*texture, kPixelsPerStageUnit);
+    const host::PagePixels surface = host::ReadTexture(*texture, kPixelsPerStageUnit);
     if (!surface) host::ThrowSdlError("Cannot read a texture");
     std::shared_ptr<SDL_Texture> made(SDL_CreateTextureFromSurface(renderer.get(), surface.get()), SDL_DestroyTexture);
     SDL_SetTextureBlendMode(made.get(), SDL_BLENDMODE_BLEND);
