@@ -281,5 +281,23 @@ TEST_F(BakerTest, GlyphsStandOnTheBaseline) {
   EXPECT_GT(glyph(U' ').rest[2], 8);
 }
 
+TEST_F(BakerTest, EachSizeOfAFontHasPagesOfItsOwn) {
+  BakeFont(SIMMORA_HEADING_FONT, folder / "test.font", true);
+  std::map<int, std::set<int>> pagesOfSize;
+  std::istringstream lines(ReadFile(folder / "test.font"));
+  int size = 0;
+  for (std::string line, kind; std::getline(lines, line);) {
+    std::istringstream words(line);
+    words >> kind;
+    if (kind == "size") words >> size;
+    // A space has no pixels, nor a page.
+    int character = 0, page = 0, x = 0, y = 0, width = 0;
+    if (kind == "glyph" && words >> character >> page >> x >> y >> width && width > 0) pagesOfSize[size].insert(page);
+  }
+  ASSERT_EQ(pagesOfSize.size(), 2u);
+  const std::set<int>& small = pagesOfSize.begin()->second;
+  for (const int page : pagesOfSize.rbegin()->second) EXPECT_FALSE(small.contains(page)) << page;
+}
+
 }  // namespace
 }  // namespace baker

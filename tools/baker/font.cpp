@@ -81,7 +81,10 @@ void BakeFont(const std::filesystem::path& path, const std::filesystem::path& in
   std::vector<Cell> cells;
   std::vector<Record> records;
 
+  // Each size on pages of its own: text is mostly drawn in one of them.
+  int sizes = 0;
   const auto addSize = [&](int size, const std::u32string& characters) {
+    ++sizes;
     const Font font = Open(path, size);
     std::string heading =
         fmt::format("size {} {} {} {} {}\n", size, TTF_FontAscent(font.get()), -TTF_FontDescent(font.get()),
@@ -92,7 +95,7 @@ void BakeFont(const std::filesystem::path& path, const std::filesystem::path& in
       const double advance = 1.0 * Measure(ruler, character).advance * size / kMeasuringSize;
       records.push_back({fmt::format("{}glyph {}", heading, static_cast<int>(character)),
                          fmt::format("{} {} {:.2f}", glyph.bearingX, glyph.bearingY, advance)});
-      cells.push_back({std::move(glyph.image)});
+      cells.push_back({.image = std::move(glyph.image), .group = sizes});
       heading.clear();
     }
   };

@@ -51,17 +51,19 @@ void AddPage(std::span<const stbrp_rect> placed, double detail, std::vector<Cell
 std::string Cell::Place() const { return fmt::format("{} {} {} {} {}", page, x, y, image.Width(), image.Height()); }
 
 std::vector<Page> Pack(std::vector<Cell>& cells) {
-  std::map<double, std::vector<stbrp_rect>> waitingByDetail;
+  std::map<std::pair<double, int>, std::vector<stbrp_rect>> waitingByKind;
   std::vector<stbrp_rect> alone;
   for (int i = 0; i < std::ssize(cells); ++i) {
     if (cells[i].image.Bounds().Empty()) continue;
     const Box padded = Grown(cells[i].image.Bounds(), kPadding);
-    (cells[i].alone ? alone : waitingByDetail[cells[i].detail]).push_back({i, padded.width, padded.height, 0, 0, 0});
+    (cells[i].alone ? alone : waitingByKind[{cells[i].detail, cells[i].group}])
+        .push_back({i, padded.width, padded.height, 0, 0, 0});
   }
 
   std::vector<Page> pages;
   std::vector<stbrp_node> nodes(kPageSize);
-  for (auto& [detail, waiting] : waitingByDetail) {
+  for (auto& [kind, waiting] : waitingByKind) {
+    const double detail = kind.first;
     const int side = kPageSize / Step(detail) * Step(detail);
     while (!waiting.empty()) {
       stbrp_context context;

@@ -20,6 +20,8 @@ struct Cell {
   /// Pixels per stage unit. Only cells of one detail share a page, so that a screen that needs less of it can read all
   /// of a page reduced.
   double detail = 0;
+  /// Only cells of one group share a page either, so that what is drawn together can be read without the rest.
+  int group = 0;
   int page = 0, x = 0, y = 0;
 
   /// "<page> <x> <y> <w> <h>", as the indexes give it.
