@@ -22,8 +22,16 @@ constexpr T Lerp(const T& from, const T& to, float t) {
   return from * (1 - t) + to * t;
 }
 
-inline float Distance(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.y - b.y, a.z - b.z); }
-inline float Distance2D(Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+// Stage distances are far from overflowing a float when squared, and the layouts ask for them in every frame: the
+// library's hypot, which guards against that, takes several times as long.
+inline float Distance(Vec3 a, Vec3 b) {
+  const Vec3 d = a - b;
+  return std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+}
+inline float Distance2D(Vec2 a, Vec2 b) {
+  const Vec2 d = a - b;
+  return std::sqrt(d.x * d.x + d.y * d.y);
+}
 
 /// An axis-aligned rectangle; (x, y) is its least corner.
 struct Rect {
