@@ -45,6 +45,7 @@ void Animator::Play(std::string_view state) {
   const auto found = std::ranges::find_if(states, [&](const auto& entry) { return entry.first == state; });
   if (found == states.end()) return Log::Error("{}: the animator has no state '{}'", Owner()->Path(), state);
   current = static_cast<int>(found - states.begin());
+  currentLength = found->second.Length();
   playing = justBegun = true;
   time = 0;
   ++changes;
@@ -96,7 +97,7 @@ void Animator::OnFrame() {
   const float step = Time::Delta() * speed;
   if (!playing || step <= 0) return;
   const AnimationState& state = states[current].second;
-  const float length = state.Length();
+  const float length = currentLength;
   const float from = std::exchange(justBegun, false) ? -1 : time;
   const float to = time + step * state.speed;
   const bool ended = Time::Reached(to, length);

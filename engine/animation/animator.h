@@ -61,7 +61,8 @@ class Animator : public Component {
   bool playing = false;
   bool justBegun = false;
   float time = 0;
-  int changes = 0;  ///< Tells a frame's work that a listener has played another state meanwhile.
+  float currentLength = 0;  ///< Of the state that plays, taken when it began: a step would otherwise ask every curve.
+  int changes = 0;          ///< Tells a frame's work that a listener has played another state meanwhile.
   List<std::string> raisedFlags;
   std::vector<Rest> rests;
 };
