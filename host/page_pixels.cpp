@@ -87,9 +87,13 @@ PagePixels PagePixels::Read(const std::string& file) {
     SDL_SetError("cannot read %s", file.c_str());
     return page;
   }
+  if (!bytes.starts_with("qoif")) {
+    page.surface.reset(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+    return page;
+  }
   const std::optional<QoiSize> size = QoiHeader(bytes);
   if (!size) {
-    page.surface.reset(IMG_Load(file.c_str()));
+    SDL_SetError("%s is damaged or too large", file.c_str());
     return page;
   }
 

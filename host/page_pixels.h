@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/render/pictures.h"
+#include "engine/render/sprite.h"
 #include "host/sdl.h"
 
 namespace host {
@@ -30,7 +30,8 @@ class PagePixels {
  public:
   PagePixels() = default;
 
-  /// A baked page; a picture of another kind is read by SDL_image. Empty, with SDL's error set, when it cannot be read.
+  /// A baked page; a picture of another kind is read by SDL_image. Empty, with SDL's error set, when it cannot be read
+  /// or is a QOI file that is damaged or larger than QoiHeader allows.
   static PagePixels Read(const std::string& file);
   /// A surface over pixels that the caller keeps.
   static PagePixels Over(const engine::Pixels& pixels);

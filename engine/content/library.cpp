@@ -19,15 +19,13 @@ namespace fs = std::filesystem;
 constexpr std::string_view kTemplates = "Templates/";
 constexpr std::string_view kYaml = ".yaml";
 constexpr std::string_view kSceneOrder = "Settings/SceneOrder.yaml";
-/// Far beyond the largest index that the baker writes.
-constexpr size_t kMaxIndexBytes = 16 << 20;
 
 std::vector<std::unique_ptr<Sprite>> ReadAtlas(const std::string& sheet) {
   const fs::path folder = App::Options().bakedFolder;
   std::string text;
   std::vector<std::shared_ptr<Texture>> pages;
   std::vector<std::unique_ptr<Sprite>> sprites;
-  if (Files::Read((folder / (sheet + ".atlas")).string(), text, kMaxIndexBytes)) return sprites;
+  if (Files::Read((folder / (sheet + ".atlas")).string(), text, kMaxBakedIndexBytes)) return sprites;
 
   for (std::string_view rest = text; !rest.empty();) {
     const size_t end = std::min(rest.find('\n'), rest.size());

@@ -8,17 +8,11 @@
 #include "engine/storage/files.h"
 
 namespace engine {
-namespace {
-
-/// Far beyond the largest index that the baker writes.
-constexpr size_t kMaxIndexBytes = 16 << 20;
-
-}  // namespace
 
 Font::Font(const std::string& indexFile) {
   const std::string folder = App::Options().bakedFolder + "/";
   std::string text;
-  bool whole = !Files::Read(folder + indexFile, text, kMaxIndexBytes);
+  bool whole = !Files::Read(folder + indexFile, text, kMaxBakedIndexBytes);
   Words in(text);
   for (std::string_view record; whole && in >> record;) {
     if (record == "page") {

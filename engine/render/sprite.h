@@ -17,6 +17,9 @@ struct Pixels {
   std::vector<uint8_t> rgba;
 };
 
+/// Far beyond the largest index of a sheet or a font that the baker writes.
+inline constexpr size_t kMaxBakedIndexBytes = 16 << 20;
+
 /// What the host uploads when it is first drawn: a baked file, or pixels that were made at run time.
 struct Texture : Referent {
   std::string file;

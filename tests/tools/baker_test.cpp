@@ -135,6 +135,10 @@ TEST(QoiTest, TheGameReadsAPageOfMegabytes) {
   ASSERT_EQ(page.get()->pitch, 4 * 1100);
   EXPECT_TRUE(SamePixels(image, page.get()->pixels));
   EXPECT_FALSE(host::PagePixels::Read(file.string()));
+  // Too wide for the game, though not for SDL_image, which is not asked.
+  WriteFile(file, Image(9000, 1).EncodeQoi());
+  EXPECT_FALSE(host::PagePixels::Read(file.string()));
+  fs::remove(file);
 }
 
 TEST(ReducedTest, AveragesByAlphaAndKeepsTheColourOfClearPixels) {
