@@ -5,9 +5,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <condition_variable>
 #include <cstdio>
+#include <deque>
 #include <filesystem>
+#include <mutex>
+#include <thread>
 
 #include "engine/app.h"
 
@@ -58,7 +63,101 @@ std::error_code Put(const std::string& path, std::string_view bytes, int mode, b
   return sync && fsync(file.fd) != 0 ? LastError() : std::error_code();
 }
 
+/// Closes, on a thread of its own, files that moves have replaced: the system frees a file's blocks when the last name
+/// and the last descriptor go, which takes milliseconds for each few megabytes on a busy disk. What is left at exit
+/// is closed then.
+class Disposal {
+ public:
+  static void Add(int fd) {
+    // Once the thread has gone, as it has while the process exits, at once.
+    if (gone) {
+      close(fd);
+    } else {
+      Instance().Queue(fd);
+    }
+  }
+
+  static void Wait() {
+    if (!gone) Instance().Drain();
+  }
+
+  Disposal(const Disposal&) = delete;
+  ~Disposal() {
+    {
+      const std::scoped_lock lock(mutex);
+      stopping = true;
+    }
+    changed.notify_all();
+    if (worker.joinable()) worker.join();
+    gone = true;
+  }
+
+ private:
+  Disposal() = default;
+
+  static Disposal& Instance() {
+    static Disposal disposal;
+    return disposal;
+  }
+
+  void Queue(int fd) {
+    {
+      const std::scoped_lock lock(mutex);
+      files.push_back(fd);
+      if (!worker.joinable()) worker = std::thread([this] { Work(); });
+    }
+    changed.notify_all();
+  }
+
+  void Drain() {
+    std::unique_lock lock(mutex);
+    changed.wait(lock, [this] { return files.empty() && !closing; });
+  }
+
+  void Work() {
+    std::unique_lock lock(mutex);
+    while (true) {
+      changed.wait(lock, [this] { return stopping || !files.empty(); });
+      if (files.empty()) return;
+      const int fd = files.front();
+      files.pop_front();
+      closing = true;
+      lock.unlock();
+      close(fd);
+      lock.lock();
+      closing = false;
+      changed.notify_all();
+    }
+  }
+
+  static inline std::atomic<bool> gone = false;
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::deque<int> files;
+  bool closing = false;
+  bool stopping = false;
+  std::thread worker;
+};
+
+/// Below this, a replaced file is freed at once.
+constexpr off_t kDisposedBytes = 256 * 1024;
+
+/// Keeps a large file that a move is about to replace open, unless it has another name that keeps it anyway: -1 for
+/// any other.
+int HoldDisplaced(const std::string& path) {
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return -1;
+  struct stat status {};
+  if (fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink == 1 && status.st_size >= kDisposedBytes) {
+    return fd;
+  }
+  close(fd);
+  return -1;
+}
+
 }  // namespace
+
+void WaitForDisposals() { Disposal::Wait(); }
 
 bool Exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
 
@@ -92,8 +191,14 @@ std::error_code Write(const std::string& path, std::string_view bytes) {
 }
 
 std::error_code Move(const std::string& from, const std::string& to) {
-  if (std::rename(from.c_str(), to.c_str()) != 0) return LastError();
+  const int displaced = HoldDisplaced(to);
+  if (std::rename(from.c_str(), to.c_str()) != 0) {
+    const std::error_code error = LastError();
+    if (displaced >= 0) close(displaced);
+    return error;
+  }
   SyncFolderOf(to);
+  if (displaced >= 0) Disposal::Add(displaced);
   return {};
 }
 

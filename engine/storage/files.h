@@ -18,8 +18,10 @@ std::error_code NotRegular();
 
 /// Makes missing folders, writes, and waits for the disk (see AppOptions::syncFiles).
 std::error_code Write(const std::string& path, std::string_view bytes);
-/// Renames, over `to` when that exists, in one step.
+/// Renames, over `to` when that exists, in one step. A large file that it replaces is freed on another thread.
 std::error_code Move(const std::string& from, const std::string& to);
+/// Returns when every file that moves have replaced is freed.
+void WaitForDisposals();
 /// Makes `to` hold what `from` holds now, whatever later happens to `from`, and leaves `from` in place.
 std::error_code KeepCopy(const std::string& from, const std::string& to);
 /// Moves a file that cannot be used out of the way as "<path><suffix>", or "<path><suffix>.2" and so on when that is

@@ -164,6 +164,37 @@ TEST_F(StorageTest, AReplacementThatFailsLeavesTheOldBytes) {
   EXPECT_EQ(data.Read("new/a"), "old");
 }
 
+/// Descriptors of this process that hold a file of `folder` whose last name is gone.
+int HeldUnnamed(const std::string& folder) {
+  int held = 0;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+    std::error_code error;
+    const std::string target = std::filesystem::read_symlink(entry, error).string();
+    if (!error && target.starts_with(folder) && target.ends_with(" (deleted)")) ++held;
+  }
+  return held;
+}
+
+TEST_F(StorageTest, LargeFilesThatMovesReplaceAreFreedAndThoseWithAnotherNameKept) {
+  options.syncFiles = true;
+  Launch();
+  const std::string large(1 << 20, 'x');
+  ASSERT_FALSE(Files::Replace(data.Path("a"), large));
+  ASSERT_FALSE(Files::KeepCopy(data.Path("a"), data.Path("a.bak")));
+  ASSERT_FALSE(Files::Replace(data.Path("a"), "new"));
+  EXPECT_EQ(data.Read("a.bak"), large);
+  ASSERT_FALSE(Files::Replace(data.Path("a.bak"), "newer"));
+  EXPECT_EQ(Files::Move(data.Path("missing"), data.Path("b")), std::errc::no_such_file_or_directory);
+  ASSERT_FALSE(Files::Replace(data.Path("c"), large));
+  EXPECT_EQ(Files::Move(data.Path("missing"), data.Path("c")), std::errc::no_such_file_or_directory);
+  EXPECT_EQ(data.Read("c"), large);
+
+  Files::WaitForDisposals();
+  EXPECT_EQ(HeldUnnamed(data.Path("")), 0);
+  EXPECT_EQ(data.Read("a"), "new");
+  EXPECT_EQ(data.Read("a.bak"), "newer");
+}
+
 TEST_F(StorageTest, ABoundedLogKeepsItsNewestLines) {
   for (const char* line : {"1\n", "2\n", "3\n", "4\n", "5\n"}) Files::AppendBounded(data.Path("log"), line, 4);
   EXPECT_EQ(data.Read("log.1"), "3\n4\n");
