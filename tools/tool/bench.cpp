@@ -3,9 +3,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <thread>
 
 #include "engine/animation/tween.h"
@@ -174,8 +176,8 @@ FrameCosts MeasureFrames(const OffscreenVideo& video, DrawnGame& game, int frame
   return {Median(whole), Median(floor), Median(engineWork), costs.drawCalls, costs.triangles};
 }
 
-/// The median step of a scene in which `count` objects with sprites move to and fro.
-double UpdateMs(Game game, int count, int steps) {
+/// The steps of a scene in which `count` objects with sprites move to and fro.
+std::vector<double> StepTimes(Game game, int count, int steps) {
   game.options.contentOverrides[fmt::format("Scenes/{}.yaml", kFieldScene)] = "- {name: Field}\n";
   const ScratchFolder data(game.options.dataFolder);
   host::HeadlessHost host(game.registry, game.options);
@@ -199,7 +201,26 @@ double UpdateMs(Game game, int count, int steps) {
     host.Step();
     times.push_back(MillisecondsSince(start));
   }
-  return Median(times);
+  return times;
+}
+
+struct StepCosts {
+  double stillMs, fewMs, manyMs;
+};
+
+/// Median steps with no movers, 2,000 and 20,000. A shared host runs a scene at one of a few speeds for seconds at a
+/// time, so the three take turns over several rounds instead of each running once: a single round could set a slow
+/// stretch beside a quick one.
+StepCosts MeasureSteps(const Game& game, BenchLength length) {
+  std::array<std::vector<double>, 3> times;
+  constexpr std::array<int, 3> kMovers{0, 2'000, 20'000};
+  for (int round = 0; round < length.StepRounds(); ++round) {
+    for (size_t scene = 0; scene < kMovers.size(); ++scene) {
+      std::ranges::copy(StepTimes(game, kMovers[scene], length.Steps() / length.StepRounds()),
+                        std::back_inserter(times[scene]));
+    }
+  }
+  return {Median(times[0]), Median(times[1]), Median(times[2])};
 }
 
 struct ProbeCosts {
@@ -287,9 +308,8 @@ void Bench(const Game& game, BenchLength length) {
   Row("draw calls there", fmt::format("{}", frames.drawCalls), fmt::format("{}", empty.drawCalls), "", "20",
       frames.drawCalls <= 20);
 
-  const int steps = length.Steps();
-  const double still = UpdateMs(game, 0, steps), few = UpdateMs(game, 2'000, steps),
-               many = UpdateMs(game, 20'000, steps);
+  const StepCosts steps = MeasureSteps(game, length);
+  const double still = steps.stillMs, few = steps.fewMs, many = steps.manyMs;
   Row("a frame's update with 2,000 moving objects, against none", fmt::format("{:.3f} ms", few),
       fmt::format("{:.3f} ms", still), fmt::format("{:.3f} ms", few - still), "0.1 ms", few <= 0.1);
   Row("a frame's update with 20,000 moving objects, against 2,000", fmt::format("{:.3f} ms", many),

@@ -14,6 +14,7 @@ struct BenchLength {
 
   int Frames() const { return quick ? 30 : 480; }
   int Steps() const { return quick ? 30 : 600; }
+  int StepRounds() const { return quick ? 1 : 6; }
   double SettleSeconds() const { return quick ? 0.25 : 2; }
   int Starts() const { return quick ? 1 : 5; }
   /// Three tours either way, since the table compares the last two; quick ones play a single recipe.
