@@ -1,5 +1,6 @@
 #include "platform/json.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -9,28 +10,7 @@ namespace {
 
 using Document = nlohmann::ordered_json;
 
-// Copying, comparing and destroying a value recurse, so a hostile text could otherwise exhaust the stack.
-constexpr int kMaxDepth = 64;
-
-Json FromDocument(const Document& node) {
-  if (node.is_boolean()) return node.get<bool>();
-  if (node.is_string()) return node.get<std::string>();
-  if (node.is_number()) {
-    const bool tooLarge = node.is_number_unsigned() && node.get<uint64_t>() > std::numeric_limits<int64_t>::max();
-    return node.is_number_float() || tooLarge ? Json(node.get<double>()) : Json(node.get<int64_t>());
-  }
-  if (node.is_array()) {
-    Json::Array items;
-    for (const Document& item : node) items.push_back(FromDocument(item));
-    return items;
-  }
-  if (node.is_object()) {
-    Json::Object members;
-    for (const auto& member : node.items()) members.emplace_back(member.key(), FromDocument(member.value()));
-    return members;
-  }
-  return {};
-}
+constexpr size_t kMaxDepth = 64;
 
 Document ToDocument(const Json& json) {
   if (json.IsFlag()) return json.Flag();
@@ -46,16 +26,85 @@ Document ToDocument(const Json& json) {
 
 }  // namespace
 
-Json Json::Parse(std::string_view text) {
-  const auto limitDepth = [](int depth, Document::parse_event_t, Document&) {
-    if (depth > kMaxDepth) throw JsonError("the JSON text is nested too deeply");
+/// Builds a value as the parser reads the text, without a document in between.
+class Json::Builder {
+ public:
+  bool null() { return Put(Json()); }
+  bool boolean(bool flag) { return Put(flag); }
+  bool number_integer(int64_t number) { return Put(number); }
+  bool number_unsigned(uint64_t number) {
+    return number > static_cast<uint64_t>(std::numeric_limits<int64_t>::max()) ? Put(static_cast<double>(number))
+                                                                               : Put(static_cast<int64_t>(number));
+  }
+  bool number_float(double number, const std::string&) { return Put(number); }
+  bool string(std::string& text) { return Put(std::move(text)); }
+  bool binary(Document::binary_t&) { return Put(Json()); }
+
+  bool start_object(size_t) { return Open(Json(Object{})); }
+  bool key(std::string& name) {
+    Deeper();
+    Object& members = std::get<Object>(open.back()->value);
+    // A later member of the same name replaces the earlier one where it stands.
+    const auto present = std::ranges::find(members, name, &Object::value_type::first);
+    slot = present != members.end() ? &present->second : &members.emplace_back(std::move(name), Json()).second;
     return true;
-  };
+  }
+  bool end_object() { return Close(); }
+  bool start_array(size_t) { return Open(Json(Array{})); }
+  bool end_array() { return Close(); }
+
+  [[noreturn]] bool parse_error(size_t, const std::string&, const nlohmann::detail::exception& error) {
+    throw JsonError(error.what());
+  }
+
+  Json Take() { return std::move(root); }
+
+ private:
+  // Copying, comparing and destroying a value recurse, so a hostile text could otherwise exhaust the stack.
+  void Deeper() const {
+    if (open.size() > kMaxDepth) throw JsonError("the JSON text is nested too deeply");
+  }
+
+  /// Where the next value goes: the top, the member just named, or the end of the array being read.
+  Json& Place() {
+    if (open.empty()) return root;
+    if (slot) return *std::exchange(slot, nullptr);
+    return std::get<Array>(open.back()->value).emplace_back();
+  }
+
+  bool Put(Json value) {
+    Deeper();
+    Place() = std::move(value);
+    return true;
+  }
+
+  bool Open(Json container) {
+    Deeper();
+    Json& placed = Place();
+    placed = std::move(container);
+    // Only the innermost open value grows, so those around it stay where they are.
+    open.push_back(&placed);
+    return true;
+  }
+
+  bool Close() {
+    open.pop_back();
+    return true;
+  }
+
+  Json root;
+  std::vector<Json*> open;
+  Json* slot = nullptr;
+};
+
+Json Json::Parse(std::string_view text) {
+  Builder builder;
   try {
-    return FromDocument(Document::parse(text, limitDepth));
+    Document::sax_parse(text, &builder);
   } catch (const Document::exception& error) {
     throw JsonError(error.what());
   }
+  return builder.Take();
 }
 
 std::optional<Json> Json::TryParse(std::string_view text) {

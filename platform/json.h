@@ -64,6 +64,8 @@ class Json {
   bool operator==(const Json& other) const;
 
  private:
+  class Builder;
+
   std::variant<std::monostate, bool, int64_t, double, std::string, Array, Object> value;
 };
 
