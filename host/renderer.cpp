@@ -93,7 +93,7 @@ void Renderer::Expect(const engine::Texture& page) {
   // taken, so that the pages held as they are read never take memory beyond the budget.
   size_t used = ahead.Bytes() + bytes;
   for (const auto& [source, entry] : textures) used += entry.bytes;
-  if (used <= kTextureBudget && ahead.Wants(page, bytes)) ahead.Add(page, pixelsPerStageUnit);
+  if (used <= kTextureBudget) ahead.Add(page, pixelsPerStageUnit);
 }
 
 void SetRendererHints() {

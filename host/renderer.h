@@ -62,6 +62,8 @@ class Renderer {
   /// Starts reading a page that is not on the card, if few enough are being read and it fits the budget beside the
   /// textures there, to upload it when it is drawn.
   void Expect(const engine::Texture& page);
+  /// The pages being read ahead, until a frame takes or drops them.
+  size_t PagesReadAhead() const { return ahead.reads.size(); }
 
   /// For when the card has lost them; each is uploaded again when it is next drawn.
   void DropTextures() { textures.clear(); }

@@ -174,15 +174,21 @@ TEST_F(WindowTest, PagesThatASceneNamesAreReadAheadAndUsedOnlyWhereTheyAreDrawn)
   Renderer renderer(*window, false);
   renderer.Expect(named);
   renderer.Expect(shownLater);
+  renderer.Expect(named);
+  EXPECT_EQ(renderer.PagesReadAhead(), 2u);
   EXPECT_EQ(colourOf(renderer, named), red);
-  // Not drawn when it was read ahead, it is read as it is drawn.
+  EXPECT_EQ(renderer.PagesReadAhead(), 0u);
+  // Uploaded, it is not read again; not drawn when it was read ahead, it is read as it is drawn.
+  renderer.Expect(named);
   renderer.Expect(shownLater);
+  EXPECT_EQ(renderer.PagesReadAhead(), 0u);
   EXPECT_EQ(colourOf(renderer, shownLater), green);
 
   // A page read ahead for a texture that another has replaced since.
   std::optional<engine::Texture> replaced;  // Each one lives at the same address.
   page(replaced.emplace(), "blue.png", blue);
   renderer.Expect(*replaced);
+  EXPECT_EQ(renderer.PagesReadAhead(), 1u);
   page(replaced.emplace(), "red.png", red);
   EXPECT_EQ(colourOf(renderer, *replaced), red);
 }

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-
 #include <fstream>
 #include <iostream>
 #include <iterator>
