@@ -10,7 +10,7 @@
 namespace engine {
 namespace {
 
-enum class Kind { Position, Scale, Rotation, Value };
+enum class Kind : uint8_t { Position, Scale, Rotation, Value };
 
 using Memo = Object::ParentMemo;
 
@@ -48,109 +48,197 @@ constexpr Property kValue{Kind::Value, nullptr, nullptr};
 
 }  // namespace
 
-/// Aligned to a cache line, so that what each frame reads lies in the first two.
-struct alignas(64) RunningTween : Referent {
-  bool IsOver() const { return ended || !object; }
-  bool RunsOn(const ObjectRef& other) const { return !IsOver() && object == other; }
-  void End() {
-    if (!std::exchange(ended, true)) CutLifeline();
-  }
+/// What the pass over all tweens reads and writes of one, in one cache line; the rest waits in its RunningTween. The
+/// pass reads them in order from one block, so that with thousands of tweens it reads two lines a tween: this and
+/// the first of its object.
+struct alignas(64) Motion {
+  /// Not a Ref, whose test of life lies in another line. A destroyed object is inactive until its memory is freed,
+  /// and the tweens of freed objects end before the pass comes to them (see `TweenList::LetGoOfFreedObjects`).
+  Object* object = nullptr;
+  double elapsed = 0;
+  double lapsPerSecond = 0;  ///< A product is much quicker than a quotient.
+  Vec3 from, to;
+  float seconds = 0, delay = 0;
+  Kind kind = Kind::Position;
+  // In a byte each, to keep to one line.
+  uint8_t ease = static_cast<uint8_t>(Ease::OutExpo);
+  uint8_t loop = static_cast<uint8_t>(Loop::None);
+  bool worldMove = false;  ///< By far the most common, set without a call through its property.
+  bool realTime = false;
+  bool ended = false;
 
-  void TakeStart() {
-    if (!property->get) return;
-    from = property->get(*object);
-    if (turn) {
-      to = from + Vec3(0, 0, *turn);
-    } else if (property->kind == Kind::Rotation) {
-      // The start is renamed instead of the target, so that the tween ends on the very angles that it was given.
-      for (int axis = 0; axis < 3; ++axis) from[axis] = to[axis] - std::remainder(to[axis] - from[axis], 360.F);
-    }
-  }
-
-  /// What a pass over all tweens reads of the clock, once for all of them, and its memo of placements.
-  struct Pass {
-    int64_t frame;
-    float step;  ///< Of game time.
-    Memo memo;
-  };
-
-  void Advance(Pass& pass) {
-    if (IsOver() || born == pass.frame || !object->IsActiveInHierarchy()) return;
-    const float step = realTime ? Time::RealDelta() : pass.step;
-    if (step <= 0) return;
-    elapsed += step;
-    if (delay > 0) {
-      if (!Time::Reached(elapsed, delay)) return;
-      elapsed = std::max(0.0, elapsed - std::exchange(delay, 0));
-      TakeStart();
-    }
-
-    const bool done = !(seconds > 0) || (loop == Loop::None && Time::Reached(elapsed, seconds));
-    const Vec3 value = done ? to : Lerp(from, to, Share());
-    // World moves, by far the most common, are set without a call through the property.
-    if (property == &kPosition) {
-      object->SetPosition(value, pass.memo);
-    } else if (property->set) {
-      property->set(*object, value, pass.memo);
-    }
-    // Only value tweens have one; asking the function itself would read a third cache line of every tween.
-    if (property == &kValue && onUpdate) {
-      pass.memo.Forget();
-      Guarded([&] { onUpdate(value.x); });
-    }
-    if (!done || IsOver()) return;
-    End();
-    if (onComplete) {
-      pass.memo.Forget();
-      Guarded(onComplete);
-    }
-  }
+  Loop Looping() const { return static_cast<Loop>(loop); }
 
   float Share() const {
     const double laps = elapsed * lapsPerSecond;
     // Whole laps as an integer, which is quicker than floor and fmod; beyond 2^53 laps a double holds no fraction.
     const bool countable = laps < 0x1p53;
     const int64_t whole = countable ? static_cast<int64_t>(laps) : 0;
-    const float share = Evaluate(ease, countable ? static_cast<float>(laps - static_cast<double>(whole)) : 0);
-    return loop == Loop::PingPong && whole % 2 == 1 ? 1 - share : share;
+    const float share =
+        Evaluate(static_cast<Ease>(ease), countable ? static_cast<float>(laps - static_cast<double>(whole)) : 0);
+    return Looping() == Loop::PingPong && whole % 2 == 1 ? 1 - share : share;
   }
+};
+static_assert(sizeof(Motion) == 64);
 
-  // What each frame reads comes first.
+struct RunningTween : Referent {
+  /// The same object as its motion's, for the questions asked of tweens between passes.
   ObjectRef object;
   const Property* property = nullptr;
-  double elapsed = 0;
-  double lapsPerSecond = 0;  ///< A product is much quicker than a quotient.
-  float seconds = 0, delay = 0;
-  Vec3 from, to;
-  int64_t born = Time::Frame();
-  Ease ease = Ease::OutExpo;
-  Loop loop = Loop::None;
-  bool realTime = false;
-  bool ended = false;  ///< The same as its lifeline, without a trip to another cache line.
+  size_t index = 0;  ///< Of its motion, which sits at the same place in its list as this does in its own.
   std::function<void(float)> onUpdate;
   std::function<void()> onComplete;
   std::optional<float> turn;
+
+  void End() { CutLifeline(); }
 };
 
 namespace {
 
-/// Those that are over stay until the end of the next pass, so that a callback never frees itself.
-std::vector<std::unique_ptr<RunningTween>>& Tweens() { return StateOf<std::vector<std::unique_ptr<RunningTween>>>(); }
+/// The running tweens in the order in which they began, their motions in one block and the rest beside them. Those
+/// that are over stay until the end of the next pass, so that a callback never frees itself.
+struct TweenList {
+  std::vector<Motion> motions;
+  std::vector<std::unique_ptr<RunningTween>> tweens;
+  /// The tweens from this place on began in this frame and first move in the next.
+  size_t youngFrom = 0;
+  int64_t youngFrame = -1;
+  uint64_t objectsFreed = 0;  ///< As Object::FreedCount() stood when the tweens last let go of freed objects.
+
+  Motion& MotionOf(const RunningTween& tween) { return motions[tween.index]; }
+
+  bool IsOver(size_t i) const { return motions[i].ended || !tweens[i]->object; }
+  bool RunsOn(size_t i, const ObjectRef& object) const { return !IsOver(i) && tweens[i]->object == object; }
+  void End(size_t i) {
+    if (!std::exchange(motions[i].ended, true)) tweens[i]->End();
+  }
+
+  RunningTween& Add(const ObjectRef& object, const Property& property, Motion motion) {
+    if (youngFrame != Time::Frame()) {
+      youngFrame = Time::Frame();
+      youngFrom = motions.size();
+    }
+    auto tween = std::make_unique<RunningTween>();
+    tween->object = object;
+    tween->property = &property;
+    tween->index = motions.size();
+    motions.push_back(motion);
+    return *tweens.emplace_back(std::move(tween));
+  }
+
+  void TakeStart(size_t i) {
+    const RunningTween& tween = *tweens[i];
+    Motion& motion = motions[i];
+    if (!tween.property->get) return;
+    motion.from = tween.property->get(*motion.object);
+    if (tween.turn) {
+      motion.to = motion.from + Vec3(0, 0, *tween.turn);
+    } else if (motion.kind == Kind::Rotation) {
+      // The start is renamed instead of the target, so that the tween ends on the very angles that it was given.
+      for (int axis = 0; axis < 3; ++axis) {
+        motion.from[axis] = motion.to[axis] - std::remainder(motion.to[axis] - motion.from[axis], 360.F);
+      }
+    }
+  }
+
+  /// Ends the tweens whose objects are gone, once any object has been freed since the last time: before a pass reads
+  /// the objects, and after each callback in it.
+  void LetGoOfFreedObjects() {
+    if (objectsFreed == Object::FreedCount()) return;
+    objectsFreed = Object::FreedCount();
+    for (size_t i = 0; i < motions.size(); ++i) {
+      if (!tweens[i]->object) End(i);
+    }
+  }
+
+  /// What a pass over all tweens reads of the clock, once for all of them, and its memo of placements.
+  struct Pass {
+    float step;  ///< Of game time.
+    Memo memo;
+  };
+
+  void Advance(size_t i, Pass& pass) {
+    Motion& motion = motions[i];
+    if (motion.ended) return;
+    if (!motion.object->IsActiveInHierarchy()) {
+      // It may have been destroyed.
+      if (!tweens[i]->object) End(i);
+      return;
+    }
+    const float step = motion.realTime ? Time::RealDelta() : pass.step;
+    if (step <= 0) return;
+    motion.elapsed += step;
+    if (motion.delay > 0) {
+      if (!Time::Reached(motion.elapsed, motion.delay)) return;
+      motion.elapsed = std::max(0.0, motion.elapsed - std::exchange(motion.delay, 0));
+      TakeStart(i);
+    }
+
+    const bool done =
+        !(motion.seconds > 0) || (motion.Looping() == Loop::None && Time::Reached(motion.elapsed, motion.seconds));
+    const Vec3 value = done ? motion.to : Lerp(motion.from, motion.to, motion.Share());
+    if (motion.worldMove) {
+      motion.object->SetPosition(value, pass.memo);
+    } else {
+      RunningTween& tween = *tweens[i];
+      if (tween.property->set) tween.property->set(*motion.object, value, pass.memo);
+      if (tween.onUpdate) Call(pass, [&] { tween.onUpdate(value.x); });
+    }
+    // A callback may have started tweens, and so moved the motions.
+    if (!done || IsOver(i)) return;
+    End(i);
+    if (const RunningTween& tween = *tweens[i]; tween.onComplete) Call(pass, tween.onComplete);
+  }
+
+  void Call(Pass& pass, const std::function<void()>& callback) {
+    pass.memo.Forget();
+    Guarded(callback);
+    LetGoOfFreedObjects();
+  }
+
+  void EraseOver() {
+    size_t kept = 0, keptYoung = youngFrom;
+    for (size_t i = 0; i < motions.size(); ++i) {
+      if (IsOver(i)) {
+        if (i < youngFrom) --keptYoung;
+        continue;
+      }
+      if (kept != i) {
+        motions[kept] = motions[i];
+        tweens[kept] = std::move(tweens[i]);
+      }
+      tweens[kept]->index = kept;
+      ++kept;
+    }
+    motions.resize(kept);
+    tweens.resize(kept);
+    youngFrom = std::min(keptYoung, kept);
+  }
+};
+
+TweenList& Tweens() { return StateOf<TweenList>(); }
 
 RunningTween* Begin(const ObjectRef& object, const Property& property, Vec3 to, float seconds,
                     std::optional<float> turn = {}) {
-  auto tween = std::make_unique<RunningTween>();
-  tween->object = &*object;
-  tween->property = &property;
-  tween->to = to;
-  tween->turn = turn;
-  tween->seconds = seconds;
-  tween->lapsPerSecond = seconds > 0 ? 1.0 / seconds : 0;
-  tween->TakeStart();
-  for (const auto& other : Tweens()) {
-    if (property.kind != Kind::Value && other->property->kind == property.kind && other->RunsOn(object)) other->End();
+  TweenList& list = Tweens();
+  Object* target = &*object;
+  if (property.kind != Kind::Value) {
+    for (size_t i = 0; i < list.motions.size(); ++i) {
+      const Motion& other = list.motions[i];
+      if (other.object == target && other.kind == property.kind && list.RunsOn(i, object)) list.End(i);
+    }
   }
-  return Tweens().emplace_back(std::move(tween)).get();
+  Motion motion;
+  motion.object = target;
+  motion.kind = property.kind;
+  motion.worldMove = &property == &kPosition;
+  motion.to = to;
+  motion.seconds = seconds;
+  motion.lapsPerSecond = seconds > 0 ? 1.0 / seconds : 0;
+  RunningTween& tween = list.Add(object, property, motion);
+  tween.turn = turn;
+  list.TakeStart(tween.index);
+  return &tween;
 }
 
 }  // namespace
@@ -181,28 +269,28 @@ Tween Tween::RotateBy(const ObjectRef& object, float degrees, float seconds) {
 
 Tween Tween::Value(const ObjectRef& object, float from, float to, float seconds, std::function<void(float)> onUpdate) {
   RunningTween* tween = Begin(object, kValue, Vec3(to), seconds);
-  tween->from = Vec3(from);
+  Tweens().MotionOf(*tween).from = Vec3(from);
   tween->onUpdate = std::move(onUpdate);
   return Tween(tween);
 }
 
 Tween Tween::Eased(Ease ease) const {
-  if (running) running->ease = ease;
+  if (running) Tweens().MotionOf(*running).ease = static_cast<uint8_t>(ease);
   return *this;
 }
 
 Tween Tween::Looped(Loop loop) const {
-  if (running) running->loop = loop;
+  if (running) Tweens().MotionOf(*running).loop = static_cast<uint8_t>(loop);
   return *this;
 }
 
 Tween Tween::Delayed(float seconds) const {
-  if (running) running->delay = seconds;
+  if (running) Tweens().MotionOf(*running).delay = seconds;
   return *this;
 }
 
 Tween Tween::InRealTime() const {
-  if (running) running->realTime = true;
+  if (running) Tweens().MotionOf(*running).realTime = true;
   return *this;
 }
 
@@ -212,53 +300,57 @@ Tween Tween::Then(std::function<void()> onComplete) const {
 }
 
 void Tween::Kill() const {
-  if (running) running->End();
+  if (running) Tweens().End(running->index);
 }
 
 void Tween::StopAll(const ObjectRef& object) {
-  for (const auto& tween : Tweens()) {
-    if (tween->RunsOn(object)) tween->End();
+  TweenList& list = Tweens();
+  for (size_t i = 0; i < list.motions.size(); ++i) {
+    if (list.RunsOn(i, object)) list.End(i);
   }
 }
 
 int Tween::Count(const ObjectRef& object) {
-  return static_cast<int>(std::ranges::count_if(Tweens(), [&](const auto& tween) { return tween->RunsOn(object); }));
+  TweenList& list = Tweens();
+  int count = 0;
+  for (size_t i = 0; i < list.motions.size(); ++i) count += list.RunsOn(i, object) ? 1 : 0;
+  return count;
 }
 
 std::optional<Tween::Route> Tween::RouteOf(const ObjectRef& object) {
-  for (const auto& tween : Tweens()) {
-    if (tween->property->kind != Kind::Position || !tween->RunsOn(object)) continue;
+  TweenList& list = Tweens();
+  for (size_t i = 0; i < list.motions.size(); ++i) {
+    const Motion& motion = list.motions[i];
+    if (motion.kind != Kind::Position || !list.RunsOn(i, object)) continue;
+    const Property& property = *list.tweens[i]->property;
     const auto toWorld = [&](Vec3 point) {
-      if (tween->property == &kPosition) return point;
+      if (&property == &kPosition) return point;
       const Object& parent = object->Parent() ? *object->Parent() : Object::Stage();
-      return object->Position() + Vec3(parent.LocalToWorld().Direction(point - tween->property->get(*object)), 0);
+      return object->Position() + Vec3(parent.LocalToWorld().Direction(point - property.get(*object)), 0);
     };
-    return Route{toWorld(tween->from), toWorld(tween->to), tween->loop != Loop::None};
+    return Route{toWorld(motion.from), toWorld(motion.to), motion.Looping() != Loop::None};
   }
   return {};
 }
 
 void Tween::AdvanceAll() {
-  auto& tweens = Tweens();
-  RunningTween::Pass pass{Time::Frame(), Time::Delta(), {}};
-  // With thousands of tweens, they and their objects no longer fit in the cache; asking for them a few tweens ahead
-  // hides most of the wait: first for the tween, then for what it points to.
+  TweenList& list = Tweens();
+  list.LetGoOfFreedObjects();
+  TweenList::Pass pass{Time::Delta(), {}};
+  const size_t count = list.youngFrame == Time::Frame() ? list.youngFrom : list.motions.size();
+  // With thousands of tweens, their objects no longer fit in the cache; asking for them a few tweens ahead hides most
+  // of the wait. The motions come in order, which the processor foresees by itself.
   constexpr size_t kAhead = 8;
   bool someAreOver = false;
-  for (size_t i = 0, count = tweens.size(); i < count; ++i) {
-    if (i + 2 * kAhead < count) {
-      const char* later = reinterpret_cast<const char*>(tweens[i + 2 * kAhead].get());
-      __builtin_prefetch(later);
-      __builtin_prefetch(later + 64);
-    }
-    if (i + kAhead < count) tweens[i + kAhead]->object.Prefetch(2);
-    RunningTween& tween = *tweens[i];
-    tween.Advance(pass);
-    someAreOver |= tween.IsOver();
+  for (size_t i = 0; i < count; ++i) {
+    // Harmless for an object that is gone: a prefetch reads nothing.
+    if (i + kAhead < count) __builtin_prefetch(list.motions[i + kAhead].object);
+    list.Advance(i, pass);
+    someAreOver |= list.motions[i].ended;
   }
   // Noted while each was at hand, to spare another walk through memory when none is over. One that a later tween's
   // callback ends is found over in the next pass.
-  if (someAreOver) std::erase_if(tweens, [](const auto& tween) { return tween->IsOver(); });
+  if (someAreOver) list.EraseOver();
 }
 
 }  // namespace engine

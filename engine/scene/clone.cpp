@@ -34,13 +34,16 @@ class Cloner final : Remap {
     made->name = from.name;
     made->SetTag(from.Tag());
     made->hitSize = from.hitSize;
-    made->local = from.local;
+    made->origin = from.origin;
+    made->xAxis = from.xAxis;
+    made->yAxis = from.yAxis;
     made->localZ = from.localZ;
     made->localScale = from.localScale;
     made->localRotation = from.localRotation;
     made->anchorMin = from.anchorMin;
     made->anchorMax = from.anchorMax;
     made->pivot = from.pivot;
+    made->anchorShare = from.anchorShare;
     made->anchoredPosition = from.anchoredPosition;
     made->sizeDelta = from.sizeDelta;
     made->activeSelf = from.activeSelf;

@@ -68,10 +68,14 @@ std::vector<size_t> TreePlace(const Object& object) {
   return place;
 }
 
+uint64_t freedObjects = 0;
+
 }  // namespace
 
 Object::Object() = default;
-Object::~Object() = default;
+Object::~Object() { ++freedObjects; }
+
+uint64_t Object::FreedCount() { return freedObjects; }
 
 Object& Object::Stage() { return World::Get().Stage(); }
 

@@ -25,15 +25,20 @@ class Layout;
 enum class Keep { World, Local };
 
 class alignas(64) Object final : public Referent {
-  // What a pass over thousands of moving objects reads and writes comes first, in the first two cache lines.
+  // What a world move reads and writes comes first, in the object's first cache line, so that a pass over thousands
+  // of moving objects reads one line of each.
   Object* parent = nullptr;
-  Affine local;
+  Vec2 origin{0, 0};  ///< Of the placement in the parent: the pivot's local position.
   float localZ = 0;
   bool activeSelf = true;
   bool activeInHierarchy = false;
   bool outOfSight = false;
   bool resting = false;  ///< It or an object that holds it is out of sight.
   Vec2 anchoredPosition{0, 0};
+  /// The point between the anchors that the pivot's share of the rectangle picks, as a share of the parent's.
+  Vec2 anchorShare{0.5F, 0.5F};
+  // The rest of the placement in the parent.
+  Vec2 xAxis{1, 0}, yAxis{0, 1};
   Vec2 anchorMin{0.5F, 0.5F}, anchorMax{0.5F, 0.5F}, pivot{0.5F, 0.5F};
   std::vector<std::unique_ptr<Object>> children;
   Vec2 sizeDelta{0, 0}, size{0, 0};
@@ -57,6 +62,8 @@ class alignas(64) Object final : public Referent {
   static Object& Stage();
 
   ~Object() override;
+  /// How many objects this process has freed: what keeps plain pointers to objects asks it to learn when to let go.
+  static uint64_t FreedCount();
 
   std::string name;
   const std::string& Tag() const { return tag; }
@@ -190,11 +197,11 @@ class alignas(64) Object final : public Referent {
     SetLocalPosition({memo.fromX * offset.x + memo.fromY * offset.y, z});
   }
   /// Of the pivot, from the parent's pivot.
-  Vec3 LocalPosition() const { return {local.origin, localZ}; }
+  Vec3 LocalPosition() const { return {origin, localZ}; }
   void SetLocalPosition(Vec3 position) {
-    local.origin = position;
+    origin = position;
     localZ = position.z;
-    anchoredPosition = local.origin - AnchorPoint();
+    anchoredPosition = origin - AnchorPoint();
   }
 
   Vec3 LocalScale() const { return localScale; }
@@ -207,7 +214,7 @@ class alignas(64) Object final : public Referent {
   Vec3 LocalRotation() const { return localRotation; }
   void SetLocalRotation(Vec3 degrees);
 
-  const Affine& LocalToParent() const { return local; }
+  Affine LocalToParent() const { return {xAxis, yAxis, origin}; }
   Affine LocalToWorld() const;
 
   // --- Rectangle. Anchors are shares of the parent's rectangle, the pivot a share of its own; all start at 0.5. ---
@@ -281,10 +288,8 @@ class alignas(64) Object final : public Referent {
   Object& Adopt(std::unique_ptr<Object> child);
   std::unique_ptr<Object> Detach();
 
-  Vec2 AnchorPoint() const {
-    if (!parent) return {};
-    return parent->size * (anchorMin + (anchorMax - anchorMin) * pivot - parent->pivot);
-  }
+  Vec2 AnchorPoint() const { return parent ? parent->size * (anchorShare - parent->pivot) : Vec2{}; }
+  void UpdateAnchorShare() { anchorShare = anchorMin + (anchorMax - anchorMin) * pivot; }
   /// SetPosition with a memo of another parent, or none.
   void SetPositionAfresh(Vec3 world, ParentMemo& memo);
   void UpdateRect();

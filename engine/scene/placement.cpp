@@ -6,14 +6,14 @@
 
 namespace engine {
 
-Affine Object::LocalToWorld() const { return parent ? parent->LocalToWorld() * local : local; }
+Affine Object::LocalToWorld() const { return parent ? parent->LocalToWorld() * LocalToParent() : LocalToParent(); }
 
 Vec3 Object::WorldScale() const { return parent ? parent->WorldScale() * localScale : localScale; }
 
 Vec3 Object::Position() const {
   Vec3 position = LocalPosition();
   for (const Object* outer = parent; outer; outer = outer->parent) {
-    position = {outer->local.Apply(position), outer->localZ + outer->localScale.z * position.z};
+    position = {outer->LocalToParent().Apply(position), outer->localZ + outer->localScale.z * position.z};
   }
   return position;
 }
@@ -59,12 +59,12 @@ void Object::UpdateAxes() {
   if (localRotation.z != 0) right = {std::cos(Radians(localRotation.z)), std::sin(Radians(localRotation.z))};
   if (localRotation.y != 0) foreshortening.x = std::cos(Radians(localRotation.y));
   if (localRotation.x != 0) foreshortening.y = std::cos(Radians(localRotation.x));
-  local.xAxis = right * foreshortening * localScale.x;
-  local.yAxis = Vec2{-right.y, right.x} * foreshortening * localScale.y;
+  xAxis = right * foreshortening * localScale.x;
+  yAxis = Vec2{-right.y, right.x} * foreshortening * localScale.y;
 }
 
 void Object::UpdateRect() {
-  local.origin = AnchorPoint() + anchoredPosition;
+  origin = AnchorPoint() + anchoredPosition;
   const Vec2 newSize = sizeDelta + (parent ? parent->size * (anchorMax - anchorMin) : Vec2{});
   if (std::exchange(size, newSize) == newSize) return;
   for (const auto& child : children) child->UpdateRect();
@@ -81,17 +81,19 @@ void Object::SetSizeDelta(Vec2 delta) {
 
 void Object::SetAnchoredPosition(Vec2 position) {
   anchoredPosition = position;
-  local.origin = AnchorPoint() + position;
+  origin = AnchorPoint() + position;
 }
 
 void Object::SetAnchors(Vec2 min, Vec2 max) {
   anchorMin = min;
   anchorMax = max;
+  UpdateAnchorShare();
   UpdateRect();
 }
 
 void Object::SetPivot(Vec2 newPivot) {
   pivot = newPivot;
+  UpdateAnchorShare();
   UpdateRect();
   for (const auto& child : children) child->UpdateRect();
 }

@@ -24,9 +24,19 @@ TEST(EaseTest, EveryCurveRunsFromZeroToOneWithoutAJump) {
   }
 }
 
+/// Destroys its object after the frame's tweens have moved.
+class LateBreaker : public Component {
+ public:
+  static void Describe(Schema<LateBreaker>&) {}
+
+ private:
+  void OnLateFrame() override { Owner()->DestroyNow(); }
+};
+
 class TweenTest : public test::AppTest {
  protected:
   TweenTest() {
+    registry.Add<LateBreaker>();
     Launch();
     object = Object::Create("Spoon");
   }
@@ -141,6 +151,23 @@ TEST_F(TweenTest, WaitsForGameTimeAndItsObjectAndDiesWithIt) {
   object->Destroy();
   Run(1);
   EXPECT_FALSE(game);
+  EXPECT_EQ(completed, 0);
+}
+
+// The pass keeps plain pointers to the objects that it moves. An object destroyed after its tween has moved is freed at
+// the end of the frame, and new objects may take its memory before the next pass.
+TEST_F(TweenTest, LetsGoOfAnObjectFreedBetweenPasses) {
+  const ObjectRef bowl = Object::Create("Bowl");
+  const Tween move = Tween::Move(bowl, {5, 0, 0}, 1).Then(count);
+  Step();
+  bowl->Add<LateBreaker>();
+  Step();
+  EXPECT_FALSE(bowl);
+  std::vector<ObjectRef> cups;
+  for (int i = 0; i < 8; ++i) cups.push_back(Object::Create("Cup"));
+  Step(70);
+  EXPECT_FALSE(move);
+  for (const ObjectRef& cup : cups) EXPECT_EQ(cup->Position(), Vec3(0));
   EXPECT_EQ(completed, 0);
 }
 
