@@ -55,7 +55,9 @@ struct alignas(64) Motion {
   /// Not a Ref, whose test of life lies in another line. A destroyed object is inactive until its memory is freed,
   /// and the tweens of freed objects end before the pass comes to them (see `TweenList::LetGoOfFreedObjects`).
   Object* object = nullptr;
-  double elapsed = 0;
+  /// Where its time began on its clock (game or real time). A pass only reads it while the tween runs, so that the
+  /// line need not be written back.
+  double start = 0;
   double lapsPerSecond = 0;  ///< A product is much quicker than a quotient.
   Vec3 from, to;
   float seconds = 0, delay = 0;
@@ -69,7 +71,7 @@ struct alignas(64) Motion {
 
   Loop Looping() const { return static_cast<Loop>(loop); }
 
-  float Share() const {
+  float Share(double elapsed) const {
     const double laps = elapsed * lapsPerSecond;
     // Whole laps as an integer, which is quicker than floor and fmod; beyond 2^53 laps a double holds no fraction.
     const bool countable = laps < 0x1p53;
@@ -151,32 +153,45 @@ struct TweenList {
     }
   }
 
-  /// What a pass over all tweens reads of the clock, once for all of them, and its memo of placements.
+  /// Game time, and real time as the frames count it, so that a jump of the real clock leaves tweens as they are.
+  static double GameClock() { return Time::Now(); }
+  static double RealClock() { return static_cast<double>(Time::Frame()) / Time::kStepsPerSecond; }
+  double lastGameClock = GameClock(), lastRealClock = RealClock();
+
+  /// What a pass over all tweens reads of the clocks, once for all of them, and its memo of placements.
   struct Pass {
-    float step;  ///< Of game time.
+    double gameClock, realClock;
+    double gameStep, realStep;  ///< Since the last pass.
     Memo memo;
   };
+  Pass BeginPass() {
+    const double game = GameClock(), real = RealClock();
+    return {game, real, game - std::exchange(lastGameClock, game), real - std::exchange(lastRealClock, real), {}};
+  }
 
   void Advance(size_t i, Pass& pass) {
     Motion& motion = motions[i];
     if (motion.ended) return;
+    const double step = motion.realTime ? pass.realStep : pass.gameStep;
     if (!motion.object->IsActiveInHierarchy()) {
-      // It may have been destroyed.
+      // It waits, unless its object has been destroyed.
+      motion.start += step;
       if (!tweens[i]->object) End(i);
       return;
     }
-    const float step = motion.realTime ? Time::RealDelta() : pass.step;
     if (step <= 0) return;
-    motion.elapsed += step;
+    const double clock = motion.realTime ? pass.realClock : pass.gameClock;
+    double elapsed = clock - motion.start;
     if (motion.delay > 0) {
-      if (!Time::Reached(motion.elapsed, motion.delay)) return;
-      motion.elapsed = std::max(0.0, motion.elapsed - std::exchange(motion.delay, 0));
+      if (!Time::Reached(elapsed, motion.delay)) return;
+      elapsed = std::max(0.0, elapsed - std::exchange(motion.delay, 0));
+      motion.start = clock - elapsed;
       TakeStart(i);
     }
 
     const bool done =
-        !(motion.seconds > 0) || (motion.Looping() == Loop::None && Time::Reached(motion.elapsed, motion.seconds));
-    const Vec3 value = done ? motion.to : Lerp(motion.from, motion.to, motion.Share());
+        !(motion.seconds > 0) || (motion.Looping() == Loop::None && Time::Reached(elapsed, motion.seconds));
+    const Vec3 value = done ? motion.to : Lerp(motion.from, motion.to, motion.Share(elapsed));
     if (motion.worldMove) {
       motion.object->SetPosition(value, pass.memo);
     } else {
@@ -235,6 +250,7 @@ RunningTween* Begin(const ObjectRef& object, const Property& property, Vec3 to, 
   motion.to = to;
   motion.seconds = seconds;
   motion.lapsPerSecond = seconds > 0 ? 1.0 / seconds : 0;
+  motion.start = TweenList::GameClock();
   RunningTween& tween = list.Add(object, property, motion);
   tween.turn = turn;
   list.TakeStart(tween.index);
@@ -290,7 +306,11 @@ Tween Tween::Delayed(float seconds) const {
 }
 
 Tween Tween::InRealTime() const {
-  if (running) Tweens().MotionOf(*running).realTime = true;
+  if (!running) return *this;
+  Motion& motion = Tweens().MotionOf(*running);
+  if (!std::exchange(motion.realTime, true)) {
+    motion.start = TweenList::RealClock() - (TweenList::GameClock() - motion.start);
+  }
   return *this;
 }
 
@@ -336,7 +356,7 @@ std::optional<Tween::Route> Tween::RouteOf(const ObjectRef& object) {
 void Tween::AdvanceAll() {
   TweenList& list = Tweens();
   list.LetGoOfFreedObjects();
-  TweenList::Pass pass{Time::Delta(), {}};
+  TweenList::Pass pass = list.BeginPass();
   const size_t count = list.youngFrame == Time::Frame() ? list.youngFrom : list.motions.size();
   // With thousands of tweens, their objects no longer fit in the cache; asking for them a few tweens ahead hides most
   // of the wait. The motions come in order, which the processor foresees by itself.
