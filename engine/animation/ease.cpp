@@ -23,7 +23,8 @@ float Expo(float t) { return (std::exp2(10 * t) - 1) / 1023; }
 float Back(float t) { return t * t * (2.7F * t - 1.7F); }
 
 float Out(Family in, float t) { return 1 - in(1 - t); }
-/// Chooses between values rather than branches, since neighbouring tweens are as often in either half.
+/// The compiler makes a branch of the choice of half, which neighbouring tweens take either way; choosing without one
+/// measured no quicker.
 float InOut(Family in, float t) {
   const bool first = t < 0.5F;
   const float half = in(first ? 2 * t : 2 - 2 * t) / 2;

@@ -358,8 +358,9 @@ void Tween::AdvanceAll() {
   list.LetGoOfFreedObjects();
   TweenList::Pass pass = list.BeginPass();
   const size_t count = list.youngFrame == Time::Frame() ? list.youngFrom : list.motions.size();
-  // With thousands of tweens, their objects no longer fit in the cache; asking for them a few tweens ahead hides most
-  // of the wait. The motions come in order, which the processor foresees by itself.
+  // With thousands of tweens, their objects no longer fit in the core's cache. Asking for them a few tweens ahead
+  // saves a little (2% with 20,000); how far ahead, from 4 to 32, made no difference. The motions come in order, which
+  // the processor foresees by itself.
   constexpr size_t kAhead = 8;
   bool someAreOver = false;
   for (size_t i = 0; i < count; ++i) {

@@ -345,8 +345,12 @@ TEST_F(SceneTest, PlacementSurvivesNewParentsZeroScalesAndResizing) {
   EXPECT_EQ(Find("Inside")->LocalPosition(), Vec3(5, 5, 0));
   EXPECT_LT(engine::Distance(thing->Position(), {1, 1, 0}), 1e-3);
 
+  // A clone placed in the world where its original stands keeps to the same anchor when the view changes.
+  const ObjectRef twin = Find("Corner")->Clone();
+  twin->SetPosition(Find("Corner")->Position());
   host->App().SetScreen({.size = {1024, 768}});
   EXPECT_LT(engine::Distance2D(At("Corner"), {630, 470}), 1e-2);
+  EXPECT_LT(engine::Distance(twin->Position(), Find("Corner")->Position()), 1e-4);
 }
 
 }  // namespace
