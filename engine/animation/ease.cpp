@@ -1,5 +1,7 @@
 #include "engine/animation/ease.h"
 
+#include <algorithm>
+
 #include "engine/core/math.h"
 
 namespace engine {
@@ -23,12 +25,10 @@ float Expo(float t) { return (std::exp2(10 * t) - 1) / 1023; }
 float Back(float t) { return t * t * (2.7F * t - 1.7F); }
 
 float Out(Family in, float t) { return 1 - in(1 - t); }
-/// The compiler makes a branch of the choice of half, which neighbouring tweens take either way; choosing without one
-/// measured no quicker.
+/// Without a branch on the half (see Pick): the smaller of the two arguments is the one that the half takes.
 float InOut(Family in, float t) {
-  const bool first = t < 0.5F;
-  const float half = in(first ? 2 * t : 2 - 2 * t) / 2;
-  return first ? half : 1 - half;
+  const float half = in(std::min(2 * t, 2 - 2 * t)) / 2;
+  return Pick(t >= 0.5F, half, 1 - half);
 }
 
 /// A weight let go from rest, with its swing damped so that it is still at t = 1.

@@ -78,7 +78,8 @@ struct alignas(64) Motion {
     const int64_t whole = countable ? static_cast<int64_t>(laps) : 0;
     const float share =
         Evaluate(static_cast<Ease>(ease), countable ? static_cast<float>(laps - static_cast<double>(whole)) : 0);
-    return Looping() == Loop::PingPong && whole % 2 == 1 ? 1 - share : share;
+    // Which way a lap runs, without a branch (see Pick).
+    return Pick(Looping() == Loop::PingPong && whole % 2 == 1, share, 1 - share);
   }
 };
 static_assert(sizeof(Motion) == 64);

@@ -1,6 +1,7 @@
 // Vectors, rectangles, colours and the 2D affine map.
 #pragma once
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <glm/vec2.hpp>
@@ -20,6 +21,14 @@ constexpr float Clamp01(float value) { return value > 0 ? (value < 1 ? value : 1
 template <class T>
 constexpr T Lerp(const T& from, const T& to, float t) {
   return from * (1 - t) + to * t;
+}
+
+/// `second` if `pickSecond`, else `first`, without a branch. Where thousands of objects a frame each go one way or the
+/// other, and each keeps its way for many frames, the processor cannot learn the ways of so many, and a branch that it
+/// guesses wrong costs more than both values.
+inline float Pick(bool pickSecond, float first, float second) {
+  const uint32_t mask = 0U - static_cast<uint32_t>(pickSecond);
+  return std::bit_cast<float>((std::bit_cast<uint32_t>(first) & ~mask) | (std::bit_cast<uint32_t>(second) & mask));
 }
 
 // Stage distances are far from overflowing a float when squared, and the layouts ask for them in every frame: the
