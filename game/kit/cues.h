@@ -17,6 +17,8 @@ class Cue : public Component {
 
   /// The drag that it shows; nothing for one that asks for a tap.
   std::optional<engine::Tween::Route> Route() const { return engine::Tween::RouteOf(Owner()); }
+  /// How many taps it shows are still wanted; a cue that shows no count asks for one.
+  int TapsShown() const { return 1; }
 
  private:
   friend class CueReminder;
