@@ -75,6 +75,7 @@ TEST_F(RoastsTest, TheTurkeyIsCarvedAndServedAndItsCardTicks) {
   Tap("Menu");
   ASSERT_TRUE(Reaches("Selection"));
   EXPECT_TRUE(Shown("turkey/Tick"));
+  EXPECT_TRUE(Shown("turkey/Plain") && !Shown("turkey/Finished")) << "its card changes only its tick";
 
   ASSERT_TRUE(TurnToCard("turkey"));
   Tap("turkey");

@@ -34,7 +34,11 @@ TEST_F(SpaghettiTest, ThePotAsksForOneThingAtATimeAndItsNextButtonStays) {
 }
 
 TEST_F(SpaghettiTest, TheServedDishIsTheChildsAndASecondGoStartsEmpty) {
-  Begin("Spaghetti5");
+  // Its card marks the dish done when it is chosen.
+  Begin("Selection");
+  ASSERT_TRUE(ChooseCard("spaghetti"));
+  ASSERT_TRUE(Reaches("Spaghetti1"));
+  Go("Spaghetti5");
   Put("Colander", At("Area"));
   Put("StewPot", At("Area"));
   for (const char* choice : {"TomatoItem", "PestoItem", "CheddarItem", "Next"}) Choose(choice);

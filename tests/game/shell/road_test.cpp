@@ -42,6 +42,8 @@ TEST_F(RoadTest, LeadsFromTheSplashThroughARecipeBackToItsTickedCard) {
   ASSERT_TRUE(Reaches("Pancakes1"));
   Tap("BarHome");
   ASSERT_TRUE(Reaches("Selection"));
+  EXPECT_TRUE(!Shown("pancakes/Tick") && !Shown("pancakes/Finished") && Shown("pancakes/Plain"))
+      << "restarted and left, the dish is no longer finished";
   Pizza& pizza = Pizza::Get();
   pizza.sauce = pizza.cheese = pizza.cheeseCooked = Content::FindSprite("pancakes/maple");
   pizza.Toppings.push_back(std::make_shared<ToppingStorage>());
