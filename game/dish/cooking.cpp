@@ -1,5 +1,6 @@
 #include "game/dish/cooking.h"
 
+#include "game/dish/serving.h"
 #include "game/kit/fade.h"
 
 void Cooking::Describe(Schema<Cooking>& schema) {
@@ -54,7 +55,8 @@ Routine PizzaState::CookAnimation() {
   Routine ramp = AlphaRamp(_cookedImage, {}, _cookSpeed);
   co_await ramp;
   OnCooked.Invoke();
-  Pizza::Get().isCooked = true;
+  bool& cooked = Pizza::Get().isCooked;
+  Serving::Save(cooked, [&] { cooked = true; });
 }
 
 void PizzaState::Reset() {

@@ -1,5 +1,6 @@
 #include "game/dish/decorations.h"
 
+#include "game/dish/serving.h"
 #include "game/dish/stores.h"
 #include "game/kit/pointer.h"
 
@@ -69,8 +70,10 @@ void Cake::Describe(Schema<Cake>& schema) {
 }
 
 void Cake::SaveCake() {
-  CakeStorage::Get().SaveCake(_middleFrosting->sprite, _topFrosting->sprite, storage->GetItems(),
-                              candleStorage->GetItems());
+  CakeStorage& cake = CakeStorage::Get();
+  Serving::Save(cake.isInitialized, [&] {
+    cake.SaveCake(_middleFrosting->sprite, _topFrosting->sprite, storage->GetItems(), candleStorage->GetItems());
+  });
 }
 
 void Cake::LoadCake() {
@@ -92,7 +95,10 @@ void IceCream::Describe(Schema<IceCream>& schema) {
       .Methods(MEMBER(SaveIceCream), MEMBER(LoadIceCream), MEMBER(Reset));
 }
 
-void IceCream::SaveIceCream() { IceCreamStorage::Get().SaveIceCream(_sauce->sprite, storage->GetItems()); }
+void IceCream::SaveIceCream() {
+  IceCreamStorage& iceCream = IceCreamStorage::Get();
+  Serving::Save(iceCream.isInitialized, [&] { iceCream.SaveIceCream(_sauce->sprite, storage->GetItems()); });
+}
 
 void IceCream::LoadIceCream() {
   const IceCreamStorage& iceCream = IceCreamStorage::Get();
@@ -117,8 +123,10 @@ void Milkshake::Describe(Schema<Milkshake>& schema) {
 }
 
 void Milkshake::SaveMilkshake() {
-  SavedMilkshake::Get().SaveMilkshake(cream->IsActive(), storage->GetItems(), straw->sprite,
-                                      straw->Owner()->IsActive());
+  SavedMilkshake& shake = SavedMilkshake::Get();
+  Serving::Save(shake.isInitialized, [&] {
+    shake.SaveMilkshake(cream->IsActive(), storage->GetItems(), straw->sprite, straw->Owner()->IsActive());
+  });
 }
 
 void Milkshake::SetFlavour() { SavedMilkshake::Get().SetFlavour(flavour->sprite); }

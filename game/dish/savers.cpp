@@ -14,6 +14,11 @@ void PumkinPie::Describe(Schema<PumkinPie>& schema) {
   schema.Required(MEMBER(Decoration)).Methods(MEMBER(LoadPie));
 }
 
+void PumkinPie::Save() {
+  PumkinPieStorage& pie = PumkinPieStorage::Get();
+  Serving::Save(pie.IsInitialized, [&] { pie.Save(Decoration->sprite); });
+}
+
 void PumkinPie::LoadPie() {
   const PumkinPieStorage& pie = PumkinPieStorage::Get();
   if (pie.IsInitialized) Decoration->SetSprite(pie.DecorationSprite);
@@ -38,7 +43,7 @@ void SushiSlots::Save() {
   SushiSaved& saved = SushiSaved::Get();
   saved.IDS = IDS;
   saved.itemAmount = itemsAdded;
-  saved.Save();
+  Serving::Save(saved.isInitialized, [&] { saved.Save(); });
 }
 
 void Sushi::Describe(Schema<Sushi>& schema) {
@@ -62,8 +67,11 @@ void HotdogPersistance::Describe(Schema<HotdogPersistance>& schema) {
 void HotdogPersistance::SetHotdog() {
   List<bool> shown;
   for (const ObjectRef& extra : extras) shown.push_back(extra->IsActive());
-  Hotdog::Get().SetHotdog({ketchup->IsActive(), mayo->IsActive(), mustard->IsActive(), onions->IsActive(),
-                           pickles->IsActive(), std::move(shown)});
+  Hotdog& store = Hotdog::Get();
+  Serving::Save(store.isDone, [&] {
+    store.SetHotdog({ketchup->IsActive(), mayo->IsActive(), mustard->IsActive(), onions->IsActive(),
+                     pickles->IsActive(), std::move(shown)});
+  });
 }
 
 void HotdogPersistance::GetHotdog() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/ui/image.h"
+#include "game/dish/serving.h"
 #include "game/dish/stores.h"
 
 /// Scenes may call the reset by either name.
@@ -17,7 +18,9 @@ class DishSaver : public Component {
 template <class Store>
 class SaverFor : public DishSaver {
  public:
-  void Save() override { Store::Get().Save(); }
+  void Save() override {
+    Serving::Save(Store::Get().IsInitialized, [] { Store::Get().Save(); });
+  }
   void Reset() override { Store::Get().Reset(); }
 };
 
@@ -48,7 +51,7 @@ class PumkinPie : public DishSaver {
  public:
   static void Describe(Schema<PumkinPie>& schema);
 
-  void Save() override { PumkinPieStorage::Get().Save(Decoration->sprite); }
+  void Save() override;
   void Reset() override { PumkinPieStorage::Get().Reset(); }
   void LoadPie();
 

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "engine/core/strings.h"
+#include "game/dish/serving.h"
 
 namespace {
 
@@ -13,8 +13,9 @@ struct FinishedRecipes : RunState<FinishedRecipes> {
 }  // namespace
 
 void RecipeFinish::OnEnabled() {
-  const std::vector<std::string> steps = engine::Split(Scenes::Active().path, '/');
-  if (steps.size() > 2) FinishedRecipes::Get().byName[steps[1]] = true;
+  Serving::Served();
+  const std::string recipe = Serving::RecipeOf(Scenes::Active());
+  if (!recipe.empty()) FinishedRecipes::Get().byName[recipe] = true;
 }
 
 bool& FinishedTile::Done() const { return FinishedRecipes::Get().byName[Owner()->name]; }

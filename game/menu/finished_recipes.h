@@ -4,7 +4,7 @@
 
 #include "game/menu/tiles.h"
 
-/// Counts the recipe of its scene as finished, as soon as it is shown.
+/// Counts the recipe of its scene as finished, and its dish as served, as soon as it is shown.
 class RecipeFinish : public Component {
  private:
   void OnEnabled() override;

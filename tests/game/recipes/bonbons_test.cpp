@@ -56,4 +56,18 @@ TEST_F(BonbonsTest, AreServedAsChosenAndTheCardShowsThem) {
   EXPECT_EQ(store.Toppings.Count(), 0);
 }
 
+TEST_F(BonbonsTest, LeftBeforeTheyAreServedAreNotTicked) {
+  Launch();
+  Enter("Bonbons1");
+  Choose("Milk");
+  Enter("Bonbons2");
+  Choose("HeartMould");
+  Enter("Bonbons3");
+  EXPECT_TRUE(Shows("Tray/Heart/Pieces/B1", "heart-milk")) << "rebuilt from the saved mould";
+  Tap("BarHome");
+  ASSERT_TRUE(host->RunUntil([] { return Scenes::Active().name == "Selection"; }, 10));
+  Run(1.2);
+  EXPECT_TRUE(Shown("bonbons/Plain") && !Shown("bonbons/Tick"));
+}
+
 }  // namespace

@@ -58,4 +58,25 @@ TEST_F(OmeletteTest, ItsFillingsAreFriedFoldedInAndServedAndASecondOneStartsEmpt
   EXPECT_EQ(OnAnchors(), 1);
 }
 
+TEST_F(OmeletteTest, LeftInThePanItIsNotTickedAndTheNextOneIsServedAsMade) {
+  Begin("Omelette4");
+  Touch("ham");
+  Leave("Next", "Omelette5");
+  EXPECT_EQ(Find("Toppings")->ChildCount(), 1);
+  Leave("BarHome", "Selection");
+  EXPECT_TRUE(Shown("omelette/Plain") && !Shown("omelette/Tick"));
+
+  ASSERT_TRUE(ChooseCard("omelette"));
+  ASSERT_TRUE(Reaches("Omelette1"));
+  Go("Omelette4");
+  Touch("cheese");
+  Touch("tomato");
+  Leave("Next", "Omelette5");
+  EXPECT_EQ(Find("Toppings")->ChildCount(), 2);
+  FoldAndServe();
+  EXPECT_EQ(OnAnchors(), 2);
+  ASSERT_TRUE(WaitUntilShown("Menu"));
+  EXPECT_TRUE(BackToATickedCard("omelette"));
+}
+
 }  // namespace

@@ -52,6 +52,50 @@ TEST_F(RoadTest, LeadsFromTheSplashThroughARecipeBackToItsTickedCard) {
   EXPECT_TRUE(!pizza.sauce && !pizza.cheese && !pizza.cheeseCooked && pizza.Toppings.empty() && !pizza.isCooked);
 }
 
+template <class Store, auto Member>
+bool& Flag() {
+  return Store::Get().*Member;
+}
+
+// Each of these recipes saves its dish before the scene that serves it, so that the scenes after can rebuild it.
+TEST_F(RoadTest, ADishSavedBeforeItIsServedIsNotTickedWhenTheChildGoesHome) {
+  struct Case {
+    std::string card, scene, saver, save, next;
+    bool& (*done)();
+  };
+  for (const Case& dish : std::vector<Case>{
+           {"bonbons", "Bonbons2", "Step", "Save", "Bonbons3", &Flag<BonbonsStorage, &BonbonsStorage::IsInitialized>},
+           {"omelette", "Omelette4", "Omelette", "Save", "Omelette5",
+            &Flag<OmeletteStorage, &OmeletteStorage::IsInitialized>},
+           {"cake", "Cake3", "Cake", "SaveCake", "Cake4", &Flag<CakeStorage, &CakeStorage::isInitialized>},
+           {"ice-cream", "IceCream3", "Sundae", "SaveIceCream", "IceCream4",
+            &Flag<IceCreamStorage, &IceCreamStorage::isInitialized>},
+           {"milkshake", "Milkshake2", "Glass", "SaveMilkshake", "Milkshake3",
+            &Flag<SavedMilkshake, &SavedMilkshake::isInitialized>},
+           {"easter-egg", "Easter2", "Egg", "Save", "Easter3", &Flag<EasterStorage, &EasterStorage::IsInitialized>},
+           {"sushi", "Sushi2", "Mat", "Save", "Sushi3", &Flag<SushiSaved, &SushiSaved::isInitialized>},
+           {"pumpkin-pie", "PumkinPie5", "Pie", "Save", "PumkinPie6",
+            &Flag<PumkinPieStorage, &PumkinPieStorage::IsInitialized>},
+           {"grilled-cheese", "GrilledCheeseSandwich3", "Sandwich", "Save", "GrilledCheeseSandwich4",
+            &Flag<GrilledCheeseSandwichStorage, &GrilledCheeseSandwichStorage::IsInitialized>},
+           {"hot-dog", "HotDog3", "Dog", "SetHotdog", "HotDog4", &Flag<Hotdog, &Hotdog::isDone>},
+           {"pizza", "Pizza4", "Pizza", "Cook", "Pizza5", &Flag<Pizza, &Pizza::isCooked>},
+           {"christmas-ham", "XmasHam3", "Dish", "Save", "",
+            &Flag<ChristmasHamStorage, &ChristmasHamStorage::IsInitialized>},
+       }) {
+    SCOPED_TRACE(dish.scene);
+    Begin(dish.scene);
+    Find(dish.saver)->Send(dish.save);
+    Run(5);  // The pizza bakes.
+    if (!dish.next.empty()) Go(dish.next);
+    EXPECT_TRUE(dish.done()) << "the scene after has what it rebuilds from";
+    Tap("BarHome");
+    ASSERT_TRUE(Reaches("Selection"));
+    EXPECT_FALSE(Shown(dish.card + "/Tick"));
+    EXPECT_FALSE(dish.done());
+  }
+}
+
 class LongMenuTest : public test::ShellTest {
  protected:
   LongMenuTest() {
