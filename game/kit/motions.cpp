@@ -1,5 +1,8 @@
 #include "game/kit/motions.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "engine/animation/tween.h"
 #include "engine/ui/scroll_view.h"
 #include "game/kit/pointer.h"
@@ -81,4 +84,21 @@ void Tray::Show() {
 
 void Tray::Play(const std::string& state) {
   if (const auto animator = Sibling<engine::Animator>()) animator->Play(state);
+}
+
+void Wobble::Describe(Schema<Wobble>& schema) {
+  schema.Optional(MEMBER(_degrees), MEMBER(OnWobble)).Methods(MEMBER(Shake));
+}
+
+void Wobble::Shake() {
+  const ObjectRef owner = Owner();
+  const float base = angle, degrees = _degrees;
+  // Three swings that die away, ending exactly where it stood: a press again starts from there.
+  engine::Tween::Value(owner, 0, 1, kSeconds, [owner, base, degrees](float t) {
+    constexpr float kSwings = 1.5F;
+    const float swing = std::sin(t * kSwings * 2 * std::numbers::pi_v<float>) * (1 - t);
+    const Vec3 rotation = owner->LocalRotation();
+    owner->SetLocalRotation({rotation.x, rotation.y, base + degrees * swing});
+  });
+  OnWobble.Invoke();
 }

@@ -3,6 +3,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/animation/box_trigger.h"
+#include "engine/input/handlers.h"
 #include "engine/prelude.h"
 
 class AnimationBoolControl : public Component {
@@ -102,6 +103,26 @@ class SwipeObject : public Component, public engine::TriggerHandler {
 
  private:
   void OnTriggerExit(engine::BoxTrigger&) override;
+};
+
+/// Rocks its object briefly when it is pressed, so that a thing whose turn has not come answers all the same. Enable it
+/// while the thing waits, and disable it once the thing can be used.
+class Wobble : public Component, public engine::PressHandler {
+ public:
+  static constexpr float kSeconds = 0.45F;
+
+  static void Describe(Schema<Wobble>& schema);
+
+  void Shake();
+
+  SceneEvent OnWobble;
+
+ private:
+  void OnCreated() override { angle = Owner()->LocalRotation().z; }
+  void OnPointerDown(const engine::PointerEvent&) override { Shake(); }
+
+  float _degrees = 9;
+  float angle = 0;
 };
 
 /// Slides in and out by its animator's states.

@@ -24,7 +24,7 @@ void RegisterKit(Registry& registry) {
   registry.Add<PaintColor, PaintObject, PaintObjective, Pastry, PastryBehaviour, CheckCollision,
                OnEnterCollisionReaction>();
   registry.Add<AnimationBoolControl, AutoPlayAnim, ApplyScrollForce, Bounce, BounceAwake, Rotate, SnapPosition,
-               SwipeObject, Tray>();
+               SwipeObject, Tray, Wobble>();
   registry.Add<Toggle, DisplayHandler, SwitchSprite, DemoProject, StarActivate, FlowerParticle, BlingShaderAnim>();
   registry.Add<Knife, EnumTest>();
 }
