@@ -10,13 +10,14 @@ using engine::Image;
 
 class OmeletteTest : public test::DecoratedDishTest {
  protected:
-  /// Folds, turns the stove off and slides the omelette onto the plate.
+  /// Folds, turns the stove off and carries the omelette onto the plate.
   void FoldAndServe() {
     Run(1.5);  // The spatula is offered once the fillings sizzle.
     Drag("Spatula", "Omelette");
     Run(1.5);
     Touch("Knob");
-    Drag("Plate", "Omelette");
+    Run(1);  // The plate comes out.
+    Drag("Omelette", "Plate");
   }
   /// How many fillings lie on the anchors along the fold.
   static int OnAnchors() {
