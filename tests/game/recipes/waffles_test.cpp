@@ -54,4 +54,16 @@ TEST_F(WafflesTest, TheDecoratedWaffleIsServedAsItWasMadeAndTicksItsCardUntilItI
   ASSERT_TRUE(Reaches("Waffles1"));
 }
 
+TEST_F(WafflesTest, TheEggPlateComesBackWithTheEggThatIsLeft) {
+  Begin("Waffles1");
+  // The sequencer names its table items by their order: the flour, the sugar, the eggs.
+  for (const char* item : {"0", "1", "2"}) {
+    Run(2);
+    Drag(item, "Bowl");
+  }
+  Run(3);
+  EXPECT_TRUE(Shown("2"));
+  EXPECT_TRUE(SpriteOf(Find("2")) == Content::FindSprite("pantry/egg-left"));
+}
+
 }  // namespace
