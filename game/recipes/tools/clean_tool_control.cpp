@@ -29,7 +29,8 @@ void CleanToolControl::Describe(Schema<CleanToolControl>& schema) {
 }
 
 std::string CleanToolControl::Fault() const {
-  if (!dust1.empty() && dust1.Count() < dust.Count()) return "'dust1' needs an entry for each of 'dust', or none";
+  // More would be left as they are when the rest has gone.
+  if (!dust1.empty() && dust1.Count() != dust.Count()) return "'dust1' needs one entry for each of 'dust', or none";
   if (cleanId == kPick && !rewP) return "picking needs 'rewP'";
   if (cleanId != kPick && fadeValue <= 0) return "rubbing needs a 'fadeValue' above 0";
   if (cleanId != kPaste) return dust.empty() ? "'dust' needs at least one entry" : "";

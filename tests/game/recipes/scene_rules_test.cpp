@@ -65,7 +65,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Shortfall{"fries/Fries2.yaml", "btnsprs: [kitchen/knob-off, kitchen/knob-on]",
                               "btnsprs: [kitchen/knob-off]", "'btnsprs' needs both sprites, or none"},
                     Shortfall{"poke-bowl/PokeBowlServe.yaml", "container: Toppings, ", "",
-                              "Fixture.yaml:12: LoadPokebowl needs 'container'"}));
+                              "Fixture.yaml:12: LoadPokebowl needs 'container'"},
+                    Shortfall{"bonbons/Bonbons1.yaml", "covers: [Pieces]", "covers: [Pieces, Heat]",
+                              "'dust1' needs one entry for each of 'dust', or none"}));
 
 // The step tools and the controllers that no recipe scene uses yet, on small scenes of their own.
 INSTANTIATE_TEST_SUITE_P(
