@@ -2,7 +2,6 @@
 #include "engine/animation/particles.h"
 #include "engine/ui/scroll_view.h"
 #include "game/kit/displays.h"
-#include "game/kit/motions.h"
 #include "tests/game/kit/kit_fixture.h"
 
 namespace test {
@@ -154,30 +153,6 @@ TEST_F(BehavioursTest, TheSidesCheckSetsTopAndBottomAndSaysWhichSidesAreSet) {
   for (const char* side : {"Top : True", "Right : False", "Bottom : True", "Left : False"}) {
     ExpectLog(std::string("Has Direction : Direction.") + side);
   }
-}
-
-TEST_F(BehavioursTest, AThingWhoseTurnHasNotComeWobblesAndCannotBeTakenUntilOffered) {
-  Open(R"(
-- use: Sounds
-- {name: Pan, at: [300, 0], size: 200}
-- {use: Carry, name: Egg, at: [-300, 0], rotate: 10, with: {item: pantry/egg, to: Pan, then: Notes.Add(dropped)}})");
-  const auto turn = [] { return Find("Egg")->LocalRotation().z; };
-  host->Press(At("Egg"));
-  Step(6);
-  EXPECT_GT(std::abs(turn() - 10), 1);
-  host->Release(At("Egg"));
-  Run(Wobble::kSeconds);
-  EXPECT_NEAR(turn(), 10, 0.01);
-  Drag("Egg", "Pan");
-  EXPECT_THAT(At("Egg"), IsAt(-300, 0));
-  EXPECT_EQ(Notes(), "");
-
-  Call("Egg", "Play", std::string("offer"));
-  Step();
-  Drag("Egg", "Pan");
-  Run(Wobble::kSeconds);
-  EXPECT_EQ(Notes(), "dropped");
-  EXPECT_NEAR(turn(), 10, 0.01);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/kit/cues.h"
+#include "game/kit/motions.h"
 #include "game/recipes/recipe_step.h"
 #include "tests/support/game_test.h"
 
@@ -252,6 +253,51 @@ TEST_F(StepToolTest, TongsCarryOneItemAtATimeToAFreePlace) {
     if (individual) Drag("Tongs", "End0");
     EXPECT_TRUE(Shown("Next") && !Shown("Tongs") && !Shown("Hand"));
     EXPECT_EQ(Find<engine::Text>("Count")->text, "2/3");
+  }
+}
+
+// A thing to drag, to tap or to rub with only wobbles while it waits for its turn, and then does its work.
+TEST_F(StepToolTest, AThingWhoseTurnHasNotComeWobblesAndDoesNothingUntilOffered) {
+  struct Case {
+    const char* thing;
+    bool tapped;  ///< Else it is dragged onto the spot.
+  };
+  for (const Case& row : {
+           Case{"{use: Carry, name: Thing, at: [-300, 0], rotate: 10, with: {item: pantry/egg, to: Spot, then: "
+                "Spot:CanvasGroup.SetAlpha(1)}}",
+                false},
+           Case{"{use: TapOn, name: Thing, at: [-300, 0], rotate: 10, with: {item: pantry/egg, then: "
+                "Spot:CanvasGroup.SetAlpha(1)}}",
+                true},
+           Case{"{use: Rub, name: Thing, at: [-300, 0], rotate: 10, with: {item: kitchen/whisk, over: [Spot], rate: 1, "
+                "then: none}}",
+                false},
+       }) {
+    SCOPED_TRACE(row.thing);
+    Lay(std::string("- {name: Spot, at: [300, 0], alpha: 0, sprite: pantry/egg}\n- ") + row.thing);
+    const auto turn = [] { return Find("Thing")->LocalRotation().z; };
+    const auto use = [&] { row.tapped ? Tap("Thing") : Scrub("Thing", {At("Spot")}, 20); };
+
+    host->Press(At("Thing"));
+    Step(6);
+    EXPECT_GT(std::abs(turn() - 10), 1) << "it rocks";
+    host->Release(At("Thing"));
+    Run(Wobble::kSeconds);
+    EXPECT_NEAR(turn(), 10, 0.01) << "and comes back to its angle";
+    use();
+    Run(0.5);
+    EXPECT_EQ(getAlpha(Find("Spot")), 0);
+    EXPECT_LT(engine::Distance2D(At("Thing"), {-300, 0}), 1) << "nor does it go anywhere";
+
+    Find("Thing")->Send("Play", std::string("offer"));
+    Step();
+    use();
+    Run(Wobble::kSeconds);
+    EXPECT_GT(getAlpha(Find("Spot")), 0.99F);
+    // A rubbing tool stands up straight once it has done its work.
+    if (std::string_view(row.thing).find("Rub") == std::string_view::npos) {
+      EXPECT_NEAR(turn(), 10, 0.01) << "no wobble once it is its turn";
+    }
   }
 }
 
