@@ -10,6 +10,7 @@ namespace {
 /// How far beside the dish a drop still counts, in world units.
 constexpr float kForgiveness = 1.5F;
 constexpr int kCarriedOrder = 10;
+constexpr float kReturnSeconds = 0.35F;
 
 /// `point`, or where the way from it to the middle enters the area's ellipse.
 Vec3 Inside(const Object& area, Vec2 point) {
@@ -41,11 +42,17 @@ Vec3 FreePlace(const Object& area, const ObjectRef& container) {
 }  // namespace
 
 void Choice::Describe(Schema<Choice>& schema) {
-  schema.Required(MEMBER(area)).Optional(MEMBER(container), MEMBER(most), MEMBER(Picked), MEMBER(Chosen));
+  schema.Required(MEMBER(area))
+      .Optional(MEMBER(container), MEMBER(most), MEMBER(Picked), MEMBER(Chosen), MEMBER(Missed));
 }
 
 void Choice::OnBeginDrag(const engine::PointerEvent&) {
-  home = Owner()->LocalPosition();
+  // Caught again on its way back: its place is still the one that it is gliding to.
+  if (engine::Tween::Count(Owner()) > 0) {
+    engine::Tween::StopAll(Owner());
+  } else {
+    home = Owner()->LocalPosition();
+  }
   Owner()->GetOrAdd<engine::Canvas>()->sortingOrder = kCarriedOrder;
   Picked.Invoke();
 }
@@ -54,9 +61,19 @@ void Choice::OnDrag(const engine::PointerEvent&) { Owner()->SetPosition(PointerO
 
 void Choice::OnEndDrag(const engine::PointerEvent&) {
   const Vec3 dropped = Owner()->Position(), place = Inside(*area, dropped);
+  if (engine::Distance2D(dropped, place) < kForgiveness) {
+    Owner()->SetLocalPosition(home);
+    Owner()->GetOrAdd<engine::Canvas>()->sortingOrder = 0;
+    Choose(place);
+    return;
+  }
+  Missed.Invoke();
   Owner()->SetLocalPosition(home);
-  Owner()->GetOrAdd<engine::Canvas>()->sortingOrder = 0;
-  if (engine::Distance2D(dropped, place) < kForgiveness) Choose(place);
+  const Vec3 onTray = Owner()->Position();
+  Owner()->SetPosition(dropped);
+  engine::Tween::Move(Owner(), onTray, kReturnSeconds).Eased(engine::Ease::OutBack).Then(Weakly([this] {
+    Owner()->GetOrAdd<engine::Canvas>()->sortingOrder = 0;
+  }));
 }
 
 void Choice::OnPointerClick(const engine::PointerEvent&) { Choose(FreePlace(*area, container)); }

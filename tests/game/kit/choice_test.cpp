@@ -20,8 +20,17 @@ TEST_F(ChoiceTest, AToppingLandsOnTheDishAndStaysOnIt) {
   Open(kDish);
   Drag("BerryItem", Vec2(0, 250));
   EXPECT_EQ(Find("Area/Toppings")->ChildCount(), 0) << "far from the dish";
-  EXPECT_THAT(At("BerryItem"), IsAt(-500, 0));
+  EXPECT_GT(At("BerryItem").y, 150) << "it is seen where it was let go, not gone";
+  Run(1);
+  EXPECT_THAT(At("BerryItem"), IsAt(-500, 0)) << "and glides back to the tray";
   EXPECT_FALSE(Shown("Next"));
+
+  // Caught on its way back, it still returns to the tray and not to where it was caught.
+  Drag("BerryItem", Vec2(0, 250));
+  Run(0.1F);
+  Drag("BerryItem", Vec2(300, 250));
+  Run(1);
+  EXPECT_THAT(At("BerryItem"), IsAt(-500, 0));
 
   Drag("BerryItem", Vec2(0, 100));
   Run(1);
