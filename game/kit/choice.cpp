@@ -39,6 +39,34 @@ Vec3 FreePlace(const Object& area, const ObjectRef& container) {
   return best;
 }
 
+/// The least room, in world units, between what lies on the dish and a thing dropped on top of it.
+constexpr float kCrowded = 0.5F;
+
+float RoomAt(Vec3 place, const ObjectRef& container, float most) {
+  for (const ObjectRef& other : container ? container->Children() : List<ObjectRef>{}) {
+    most = std::min(most, engine::Distance2D(place, other->Position()));
+  }
+  return most;
+}
+
+/// `place`, unless it lands on something that is there already: then the roomiest place close by in the area, so that
+/// things dropped at one spot still lie side by side and not in a pile.
+Vec3 Beside(const Object& area, const ObjectRef& container, Vec3 place) {
+  if (RoomAt(place, container, kCrowded) >= kCrowded) return place;
+  constexpr int kAngles = 12;
+  Vec3 best = place;
+  float mostRoom = RoomAt(place, container, 2 * kCrowded);
+  for (const float reach : {kCrowded * 1.2F, kCrowded * 2}) {
+    for (int i = 0; i < kAngles; ++i) {
+      const float angle = static_cast<float>(i) * 2 * engine::kPi / kAngles;
+      const Vec3 near = Inside(area, Vec2(place) + Vec2{std::cos(angle), std::sin(angle)} * reach);
+      const float room = RoomAt(near, container, 2 * kCrowded);
+      if (room > mostRoom + 0.01F) std::tie(best, mostRoom) = std::pair(near, room);
+    }
+  }
+  return best;
+}
+
 }  // namespace
 
 void Choice::Describe(Schema<Choice>& schema) {
@@ -64,7 +92,7 @@ void Choice::OnEndDrag(const engine::PointerEvent&) {
   if (engine::Distance2D(dropped, place) < kForgiveness) {
     Owner()->SetLocalPosition(home);
     Owner()->GetOrAdd<engine::Canvas>()->sortingOrder = 0;
-    Choose(place);
+    Choose(Beside(*area, container, place));
     return;
   }
   Missed.Invoke();

@@ -42,6 +42,22 @@ TEST_F(ChoiceTest, AToppingLandsOnTheDishAndStaysOnIt) {
   EXPECT_THAT(host->StagePosition(berry), IsAt(150, 0));
 }
 
+TEST_F(ChoiceTest, ThingsDroppedOnOneSpotLieSideBySide) {
+  Open(kDish);
+  for (int i = 0; i < 3; ++i) Drag("BerryItem", Vec2(20, 10));
+  Run(1);
+  const ObjectRef toppings = Find("Area/Toppings");
+  ASSERT_EQ(toppings->ChildCount(), 3);
+  EXPECT_THAT(host->StagePosition(toppings->Child(0)), IsAt(20, 10)) << "the first lies where it was let go";
+  for (int a = 0; a < 3; ++a) {
+    for (int b = a + 1; b < 3; ++b) {
+      EXPECT_GT(engine::Distance2D(host->StagePosition(toppings->Child(a)), host->StagePosition(toppings->Child(b))),
+                35)
+          << a << " and " << b;
+    }
+  }
+}
+
 TEST_F(ChoiceTest, AFullDishTakesNoMore) {
   Open(kDish);
   for (int i = 0; i < 5; ++i) Tap("BerryItem");
