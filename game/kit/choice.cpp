@@ -10,6 +10,7 @@ namespace {
 /// How far beside the dish a drop still counts, in world units.
 constexpr float kForgiveness = 1.5F;
 constexpr int kCarriedOrder = 10;
+constexpr float kReturnSeconds = 0.35F;
 
 /// `point`, or where the way from it to the middle enters the area's ellipse.
 Vec3 Inside(const Object& area, Vec2 point) {
@@ -38,14 +39,48 @@ Vec3 FreePlace(const Object& area, const ObjectRef& container) {
   return best;
 }
 
+/// The least room, in world units, between what lies on the dish and a thing dropped on top of it.
+constexpr float kCrowded = 0.5F;
+
+float RoomAt(Vec3 place, const ObjectRef& container, float most) {
+  for (const ObjectRef& other : container ? container->Children() : List<ObjectRef>{}) {
+    most = std::min(most, engine::Distance2D(place, other->Position()));
+  }
+  return most;
+}
+
+/// `place`, unless it lands on something that is there already: then the roomiest place close by in the area, so that
+/// things dropped at one spot still lie side by side and not in a pile.
+Vec3 Beside(const Object& area, const ObjectRef& container, Vec3 place) {
+  if (RoomAt(place, container, kCrowded) >= kCrowded) return place;
+  constexpr int kAngles = 12;
+  Vec3 best = place;
+  float mostRoom = RoomAt(place, container, 2 * kCrowded);
+  for (const float reach : {kCrowded * 1.2F, kCrowded * 2}) {
+    for (int i = 0; i < kAngles; ++i) {
+      const float angle = static_cast<float>(i) * 2 * engine::kPi / kAngles;
+      const Vec3 near = Inside(area, Vec2(place) + Vec2{std::cos(angle), std::sin(angle)} * reach);
+      const float room = RoomAt(near, container, 2 * kCrowded);
+      if (room > mostRoom + 0.01F) std::tie(best, mostRoom) = std::pair(near, room);
+    }
+  }
+  return best;
+}
+
 }  // namespace
 
 void Choice::Describe(Schema<Choice>& schema) {
-  schema.Required(MEMBER(area)).Optional(MEMBER(container), MEMBER(most), MEMBER(Picked), MEMBER(Chosen));
+  schema.Required(MEMBER(area))
+      .Optional(MEMBER(container), MEMBER(most), MEMBER(Picked), MEMBER(Chosen), MEMBER(Missed));
 }
 
 void Choice::OnBeginDrag(const engine::PointerEvent&) {
-  home = Owner()->LocalPosition();
+  // Caught again on its way back: its place is still the one that it is gliding to.
+  if (engine::Tween::Count(Owner()) > 0) {
+    engine::Tween::StopAll(Owner());
+  } else {
+    home = Owner()->LocalPosition();
+  }
   Owner()->GetOrAdd<engine::Canvas>()->sortingOrder = kCarriedOrder;
   Picked.Invoke();
 }
@@ -54,9 +89,19 @@ void Choice::OnDrag(const engine::PointerEvent&) { Owner()->SetPosition(PointerO
 
 void Choice::OnEndDrag(const engine::PointerEvent&) {
   const Vec3 dropped = Owner()->Position(), place = Inside(*area, dropped);
+  if (engine::Distance2D(dropped, place) < kForgiveness) {
+    Owner()->SetLocalPosition(home);
+    Owner()->GetOrAdd<engine::Canvas>()->sortingOrder = 0;
+    Choose(Beside(*area, container, place));
+    return;
+  }
+  Missed.Invoke();
   Owner()->SetLocalPosition(home);
-  Owner()->GetOrAdd<engine::Canvas>()->sortingOrder = 0;
-  if (engine::Distance2D(dropped, place) < kForgiveness) Choose(place);
+  const Vec3 onTray = Owner()->Position();
+  Owner()->SetPosition(dropped);
+  engine::Tween::Move(Owner(), onTray, kReturnSeconds).Eased(engine::Ease::OutBack).Then(Weakly([this] {
+    Owner()->GetOrAdd<engine::Canvas>()->sortingOrder = 0;
+  }));
 }
 
 void Choice::OnPointerClick(const engine::PointerEvent&) { Choose(FreePlace(*area, container)); }

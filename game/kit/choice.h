@@ -4,7 +4,8 @@
 #include "engine/input/handlers.h"
 #include "engine/prelude.h"
 
-/// One thing on a tray. The child taps it, or drags it to the dish; either way it stays on the tray for another go.
+/// One thing on a tray. The child taps it, or drags it to the dish; either way it stays on the tray for another go. One
+/// let go away from the dish glides back to its place on the tray, so that it is seen not to have gone anywhere.
 class Choice : public Component, public engine::DragHandler, public engine::ClickHandler {
  public:
   static void Describe(Schema<Choice>& schema);
@@ -22,7 +23,7 @@ class Choice : public Component, public engine::DragHandler, public engine::Clic
   /// after a tap, and is then sent "Moved".
   ObjectRef container;
   int most = 40;  ///< A fuller container takes no more.
-  SceneEvent Picked, Chosen;
+  SceneEvent Picked, Chosen, Missed;
 
   Vec3 home;
 };

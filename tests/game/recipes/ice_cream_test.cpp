@@ -34,6 +34,9 @@ TEST_F(IceCreamTest, IsServedAsMadeAtHalfSizeAndTickedOnItsCard) {
   Touch("Heart");
   ASSERT_EQ(Find("Decorations")->ChildCount(), 3);
   EXPECT_EQ(std::get<1>(LaidIn("Decorations")[2]), 90);
+  ASSERT_TRUE(WaitUntilShown("Next"));
+  Touch("Next");
+  EXPECT_FALSE(Shown("Toppers")) << "the sundae is served alone";
 
   Leave("Menu", "Selection");
   EXPECT_TRUE(Find("ice-cream/Tick")->IsActive());
