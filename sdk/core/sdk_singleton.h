@@ -49,8 +49,10 @@ class SDKSingleton : public Component {
     const std::string typeName = engine::FullTypeName(typeid(T));
     const List<Ref<T>> found = Object::FindAll<T>();
     if (found.empty()) {
-      // Named before the service is added, so that a service that names its own object when made keeps that name.
-      Claim(Object::Create("(singleton) " + typeName)->Add<T>());
+      const ObjectRef object = Object::Create({});
+      Claim(object->Add<T>());
+      // Named after the service has been made: a name that it gives its own object then is replaced.
+      object->name = "(singleton) " + typeName;
       return;
     }
     if (found.Count() > 1) {

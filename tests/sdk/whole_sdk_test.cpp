@@ -56,7 +56,7 @@ TEST_F(ThrowingClients, NoServiceLetsAClientsExceptionThrough) {
       ZelvoSDK::Tracking::LogEvent("tap");
       host->Background(1);
       Run(20);
-      EXPECT_EQ(Logged("on '(singleton) ") + Logged("on 'AdManager (Runtime)"), 0);
+      EXPECT_EQ(Logged("on '(singleton) "), 0);
       log.clear();
     }
   }

@@ -46,7 +46,7 @@ TEST_F(AdLoading, TheGamesTableOpensLocksByDefaultAndShowsNothingElse) {
 
 TEST_F(AdLoading, SessionsAreCountedOncePerRunAndGateTheFirstOpenAd) {
   Start();
-  EXPECT_EQ(Ads().Owner()->name, "AdManager (Runtime)");
+  EXPECT_EQ(Ads().Owner()->name, "(singleton) ZelvoSDK.Ads.AdManager");
   EXPECT_TRUE(Ads().Owner()->FindChild("Ad Runtime Bridges"));
   EXPECT_EQ(ShowFull("InterstitialOpen"), kFailed);
   Ads().Owner()->DestroyNow();

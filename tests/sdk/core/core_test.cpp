@@ -45,7 +45,7 @@ TEST_F(SdkCore, ASingletonOutlivesScenesRepelsCopiesAndIsRemadeAfterItsDeath) {
   EXPECT_FALSE(Oven::TryGetExisting());
   const Ref<Oven> first = Oven::Instance();
   EXPECT_EQ(first->Owner()->name, "(singleton) test.Oven");
-  EXPECT_EQ(Stove::Instance()->Owner()->name, "Stove (Runtime)") << "the object is named before its service is made";
+  EXPECT_EQ(Stove::Instance()->Owner()->name, "(singleton) test.Stove") << "named after its service was made";
 
   const ObjectRef copy = Object::Create("Copy");
   EXPECT_FALSE(copy->Add<Oven>()->claimed);
