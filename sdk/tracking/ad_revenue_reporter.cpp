@@ -25,10 +25,7 @@ void AdRevenueReporter::Report(const AdRevenueData& data, TextMap parameters) {
   try {
     reporter->pending.value().Enqueue(AdRevenueEntry::Capture(data, parameters));
   } catch (...) {
-    // A disk that refused once will mostly refuse again: once a run says it.
-    if (!std::exchange(reporter->saveFailureLogged, true)) {
-      Log::Error("[ZLTracking] Ad revenue retained in memory; disk save failed: {}", Core::CaughtTypeName());
-    }
+    Log::Error("[ZLTracking] Ad revenue retained in memory; disk save failed: {}", Core::CaughtTypeName());
   }
 }
 

@@ -31,7 +31,6 @@ class AdRevenueReporter : public Core::SDKSingleton<AdRevenueReporter> {
 
   std::optional<AdRevenueOutbox> pending;
   double retryAt = 0;
-  bool saveFailureLogged = false;
 };
 
 }  // namespace ZelvoSDK::Tracking

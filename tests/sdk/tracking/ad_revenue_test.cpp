@@ -88,7 +88,9 @@ TEST_F(AdRevenue, ARecordThatCouldNotBeSavedWaitsForTheDisk) {
   for (const char* blocked : {".tmp", ".log.new"}) std::filesystem::create_directory(outbox + blocked);
   for (const double revenue : {1, 2, 3}) Earn(revenue);
   Run(1);
-  EXPECT_EQ(Logged("[ZLTracking] Ad revenue retained in memory; disk save failed: FileError"), 1);
+  // Each failure is an error, and so a crash report of its own.
+  EXPECT_EQ(Logged("[ZLTracking] Ad revenue retained in memory; disk save failed: FileError"), 3);
+  EXPECT_EQ(Records<platform::local::LocalCrashReports>("report").size(), 3U);
   ExpectLog("[ZLTracking] Ad revenue retained in memory; disk save failed: FileError");
   EXPECT_THAT(Delivered(), IsEmpty());
 
