@@ -137,6 +137,13 @@ void SetInt(std::string_view key, int value) { Set(key, value); }
 void SetFloat(std::string_view key, float value) { Set(key, value); }
 void SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
 
+int Increment(std::string_view key) {
+  const int count = GetInt(key);
+  const int raised = count == std::numeric_limits<int>::max() ? count : count + 1;
+  SetInt(key, raised);
+  return raised;
+}
+
 bool Has(std::string_view key) { return Store::Get().values.contains(key); }
 
 void Delete(std::string_view key) {

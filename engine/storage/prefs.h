@@ -19,6 +19,10 @@ void SetInt(std::string_view key, int value);
 void SetFloat(std::string_view key, float value);
 void SetString(std::string_view key, std::string_view value);
 
+/// Raises the counter under `key` (0 when absent) by one and gives its new value. At the largest int it stays there:
+/// a count that long has done its work, and one more would wrap it round to the most negative.
+int Increment(std::string_view key);
+
 bool Has(std::string_view key);
 void Delete(std::string_view key);
 void DeleteAll();

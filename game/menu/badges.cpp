@@ -18,7 +18,7 @@ void NewRecipe::SetState(bool shown) {
 }
 
 void NewRecipe::OnEnabled() {
-  SeenAmount(SeenAmount() + 1);
+  Prefs::Increment(GetPrefsKey());
   if (IsEnabled()) SetState(true);
 }
 

@@ -77,8 +77,7 @@ void AdManager::CountSession() {
     CurrentSessionNumber = std::max(1, engine::Prefs::GetInt(SessionKey, 1));
     return;
   }
-  CurrentSessionNumber = engine::Prefs::GetInt(SessionKey) + 1;
-  engine::Prefs::SetInt(SessionKey, CurrentSessionNumber);
+  CurrentSessionNumber = engine::Prefs::Increment(SessionKey);
   engine::Prefs::Save();
 }
 

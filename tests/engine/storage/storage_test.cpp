@@ -5,6 +5,7 @@
 #include <cstdarg>
 #include <filesystem>
 #include <functional>
+#include <limits>
 
 #include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
@@ -65,6 +66,16 @@ TEST_F(StorageTest, PreferencesKeepTheirValuesAndTypesOverARestart) {
   EXPECT_EQ(Prefs::GetFloat("tenth"), 0.1F);
   EXPECT_EQ(Prefs::GetString("text"), "\"é\"\n");
   EXPECT_FALSE(Prefs::Has("deleted") || Prefs::Has("wiped"));
+}
+
+TEST_F(StorageTest, ACounterIsRaisedByOneUntilTheLargestInt) {
+  constexpr int kTop = std::numeric_limits<int>::max();
+  Launch();
+  Prefs::SetInt("nearly", kTop - 1);
+  for (const auto& [key, raised] : {std::pair{"new", 1}, {"new", 2}, {"nearly", kTop}, {"nearly", kTop}}) {
+    EXPECT_EQ(Prefs::Increment(key), raised) << key;
+    EXPECT_EQ(Prefs::GetInt(key), raised) << key;
+  }
 }
 
 TEST_F(StorageTest, ChangesReachTheDiskWithinASecondAndOnPause) {

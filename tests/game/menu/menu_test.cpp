@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/storage/prefs.h"
 #include "game/dish/stores.h"
 #include "tests/game/kit/kit_fixture.h"
@@ -173,18 +175,27 @@ TEST_F(MenuTest, FillingsBeyondTheScenesChildrenOrAnchorsAreSkipped) {
 }
 
 TEST_F(MenuTest, BadgesAndBoardsAreRememberedAcrossRuns) {
-  for (const std::string expected : {"111", "101", "001"}) {
+  const auto openMenu = [&] {
     Launch();
     Open(R"(
 - name: Menu
   NewRecipe: {_object: Badge}
   MyMenuControl: {newBoards: [First, Second]}
   children: [{name: Badge}, {name: First}, {name: Second}])");
+  };
+  for (const std::string expected : {"111", "101", "001"}) {
+    openMenu();
     EXPECT_EQ(ActiveChildren("Menu"), expected);
     engine::Prefs::SetInt("MyMenu0", 1);
     engine::Prefs::SetInt("MyMenu1", 2);
   }
   EXPECT_EQ(engine::Prefs::GetInt("NewSeenKey_Default"), 3);
+
+  // A count that has reached the top must not come round to new again.
+  engine::Prefs::SetInt("NewSeenKey_Default", std::numeric_limits<int>::max());
+  openMenu();
+  EXPECT_EQ(ActiveChildren("Menu"), "001");
+  EXPECT_EQ(engine::Prefs::GetInt("NewSeenKey_Default"), std::numeric_limits<int>::max());
 }
 
 TEST_F(MenuTest, TheBookTurnsByArrowOrSwipeAndReopensWhereItWasLeft) {

@@ -1,4 +1,6 @@
 // Start-up, and how placements find their creatives.
+#include <limits>
+
 #include "engine/storage/prefs.h"
 #include "sdk/ads/placement_state.h"
 #include "sdk/core/bootstrap.h"
@@ -62,6 +64,12 @@ TEST_F(AdLoading, SessionsAreCountedOncePerRunAndGateTheFirstOpenAd) {
   EXPECT_EQ(finished, 1);
   Run(1);
   EXPECT_FALSE(Ads().IsReady("InterstitialOpen"));
+
+  // The count stops at the top: one more must not wrap it round.
+  engine::Prefs::SetInt(AdManager::SessionKey, std::numeric_limits<int>::max());
+  Start();
+  EXPECT_EQ(Ads().CurrentSessionNumber, std::numeric_limits<int>::max());
+  EXPECT_EQ(engine::Prefs::GetInt(AdManager::SessionKey), std::numeric_limits<int>::max());
 }
 
 TEST_F(AdLoading, WithoutATableEveryRequestFailsAtOnceAndNobodyWaitsForAds) {
