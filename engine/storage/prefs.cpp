@@ -1,11 +1,14 @@
 #include "engine/storage/prefs.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <variant>
+#include <vector>
 
 #include "engine/core/run_state.h"
 #include "engine/core/time.h"
@@ -17,29 +20,57 @@ namespace {
 
 constexpr size_t kMaxFileBytes = 4 << 20;
 constexpr double kSaveDelay = 0.5;
+constexpr size_t kDroppedKeysNamed = 8;
 
+using Json = nlohmann::json;
 using Value = std::variant<int, float, std::string>;
 using Values = std::map<std::string, Value, std::less<>>;
 
-std::optional<Values> Parse(const std::string& text) {
-  const auto json = nlohmann::json::parse(text, nullptr, false);
-  if (!json.is_object()) return {};
+std::optional<Value> Read(const Json& value) {
+  if (value.is_string()) return value.get<std::string>();
+  if (value.is_number_unsigned()) {
+    const auto number = value.get<uint64_t>();
+    if (number <= uint64_t{std::numeric_limits<int>::max()}) return static_cast<int>(number);
+  } else if (value.is_number_integer()) {
+    const auto number = value.get<int64_t>();
+    if (number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max()) {
+      return static_cast<int>(number);
+    }
+  } else if (value.is_number_float()) {
+    // Beyond a float's range a number would read as infinity, and the next save would drop it.
+    const double number = value.get<double>();
+    if (std::abs(number) <= std::numeric_limits<float>::max()) return static_cast<float>(number);
+  }
+  return {};
+}
+
+struct Parsed {
   Values values;
+  std::vector<std::string> dropped;  ///< The keys whose values are of no type that a preference holds.
+};
+
+std::optional<Parsed> Parse(const std::string& text) {
+  const auto json = Json::parse(text, nullptr, false);
+  if (!json.is_object()) return {};
+  Parsed parsed;
   for (const auto& [key, value] : json.items()) {
-    if (value.is_string()) {
-      values[key] = value.get<std::string>();
-    } else if (value.is_number_float()) {
-      // Beyond a float's range a number would read as infinity, and the next save would drop it.
-      const double number = value.get<double>();
-      if (!(std::abs(number) <= std::numeric_limits<float>::max())) return {};
-      values[key] = static_cast<float>(number);
-    } else if (value.is_number_integer() && value.get<double>() == value.get<int>()) {
-      values[key] = value.get<int>();
+    if (std::optional<Value> read = Read(value)) {
+      parsed.values[key] = std::move(*read);
     } else {
-      return {};
+      parsed.dropped.push_back(key);
     }
   }
-  return values;
+  return parsed;
+}
+
+/// The keys quoted, since they come from a file that anything may have written, and not too many of them.
+std::string Named(const std::vector<std::string>& keys) {
+  std::string named;
+  for (size_t i = 0; i < std::min(keys.size(), kDroppedKeysNamed); ++i) {
+    named += (i ? ", " : "") + Json(keys[i]).dump(-1, ' ', true, Json::error_handler_t::replace);
+  }
+  if (keys.size() > kDroppedKeysNamed) named += " and " + std::to_string(keys.size() - kDroppedKeysNamed) + " more";
+  return named;
 }
 
 std::string Print(const Values& values) {
@@ -94,15 +125,24 @@ class Store : public RunState<Store> {
                    error.message());
       return;
     }
-    if (std::optional<Values> stored = error ? std::nullopt : Parse(text)) {
-      values = std::move(*stored);
+    std::optional<Parsed> stored = error ? std::nullopt : Parse(text);
+    if (stored && stored->dropped.empty()) {
+      values = std::move(stored->values);
       return;
     }
     std::string aside;
     const std::error_code stuck = Files::SetAside(path, ".damaged", aside);
     writable = !stuck;
-    Log::Warning("{} is damaged and {}; starting with default preferences", path,
-                 stuck ? "cannot be set aside" : "has been set aside as " + aside);
+    const std::string setAside = stuck ? "cannot be set aside" : "has been set aside as " + aside;
+    if (!stored) return Log::Warning("{} is damaged and {}; starting with default preferences", path, setAside);
+
+    // One value that no preference can hold must not cost the others, the child's opened locks among them.
+    values = std::move(stored->values);
+    Log::Warning("{} holds values that cannot be read, under {}; it {}, and its other values are kept", path,
+                 Named(stored->dropped), setAside);
+    // What was kept goes back to disk at once, in place of the file that was set aside.
+    unsaved = true;
+    Save();
   }
 
   const std::string path = Lifetime::DataFolder() + "/" + std::string(kFileName);

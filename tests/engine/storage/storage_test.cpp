@@ -117,6 +117,32 @@ TEST_F(StorageTest, ADamagedFileIsSetAsideWithoutLosingAnEarlierOne) {
   EXPECT_EQ(data.Read(kFile + ".damaged"), "");
 }
 
+TEST_F(StorageTest, ValuesThatCannotBeHeldAreDroppedAndTheOthersKept) {
+  const std::string text = R"({"Lock": 1, "big": 99999999999, "Name": "Bo", "far": 1e39, "low": -2147483648,)"
+                           R"( "list": [1], "half": 0.5, "flag": true, "\n": null})";
+  data.Write(kFile, text);
+  Launch();
+  EXPECT_EQ(Prefs::GetInt("Lock"), 1);
+  EXPECT_EQ(Prefs::GetInt("low"), -2147483647 - 1);
+  EXPECT_EQ(Prefs::GetString("Name"), "Bo");
+  EXPECT_EQ(Prefs::GetFloat("half"), 0.5F);
+  for (const char* dropped : {"big", "far", "list", "flag", "\n"}) EXPECT_FALSE(Prefs::Has(dropped)) << dropped;
+  EXPECT_EQ(
+      Logged(R"(under "\n", "big", "far", "flag", "list"; it has been set aside as )" + data.Path(kFile + ".damaged")),
+      1);
+  EXPECT_EQ(data.Read(kFile + ".damaged"), text);
+
+  // What was kept is on disk before anything else happens, and reads back without a word.
+  log.clear();
+  const std::string kept = data.Read(kFile);
+  EXPECT_NE(kept.find("\"Lock\": 1"), std::string::npos) << kept;
+  Quit();
+  Launch();
+  EXPECT_EQ(Prefs::GetInt("Lock"), 1);
+  EXPECT_EQ(data.Read(kFile), kept);
+  EXPECT_EQ(Logged(kFile), 0);
+}
+
 // A file that could not be opened or read may be whole: it keeps the child's unlocks for a later run.
 TEST_F(StorageTest, AFileThatCannotBeReadIsLeftAsItIsAndNotWrittenOver) {
   const std::string path = data.Path(kFile);
