@@ -1,5 +1,6 @@
 // The game: reads the command line, opens the window and plays.
 
+#include <fmt/core.h>
 #include <CLI/CLI.hpp>
 #include <chrono>
 #include <ctime>
@@ -9,6 +10,7 @@
 #include "app/log_file.h"
 #include "app/setup.h"
 #include "app/wiring.h"
+#include "engine/core/strings.h"
 #include "host/window_host.h"
 
 namespace {
@@ -55,11 +57,34 @@ engine::AppOptions PlayerOptions(const std::string& dataFolder) {
   return options;
 }
 
+// What the terminal says names only what this program has beside it: the tool is not built with the game, nor
+// installed with it.
+std::string UnknownScene(const std::string& scene) {
+  std::vector<std::string> names;
+  for (const engine::SceneInfo& known : engine::Scenes::All()) names.push_back(known.name);
+  const std::string content = engine::App::Options().contentFolder;
+  return fmt::format(
+      "There is no scene '{}' (the nearest is '{}').\n"
+      "Each scene is a file of the content folder, named after it: `find {} {} -name '*.yaml'` lists them.\n",
+      scene, engine::Nearest(scene, names), app::ShellQuoted(content + "/Boot"), app::ShellQuoted(content + "/Scenes"));
+}
+
+std::string NoDisplay() {
+  std::string text = "There is no display to open a window on: the game needs a desktop session.\n";
+  if (const std::string build = app::BuildFolder(); !build.empty()) {
+    text += fmt::format(
+        "Without one, the build's tool plays a recipe and keeps pictures of it: "
+        "`cmake --build {0} --target simmora-tool && {1} autoplay pancakes --shots pancakes`\n",
+        app::ShellQuoted(build), app::ShellQuoted(build + "/simmora-tool"));
+  }
+  return text;
+}
+
 int Play(const Arguments& arguments) {
   host::WindowHost host(arguments.window, app::MakeRegistry(arguments.game), PlayerOptions(arguments.dataFolder));
   engine::Log::Info("Starting with seed {}", engine::App::Options().seed);
   if (!arguments.scene.empty() && !engine::Scenes::Find(arguments.scene)) {
-    std::cerr << "There is no scene '" << arguments.scene << "'; `simmora-tool list scenes` names them all.\n";
+    std::cerr << UnknownScene(arguments.scene);
     return kBadArguments;
   }
   if (engine::Scenes::All().empty()) throw std::runtime_error("The content folder holds no scene");
@@ -81,8 +106,7 @@ int main(int argc, char** argv) {
   } catch (const CLI::ParseError& error) {
     return cli.exit(error) == 0 ? 0 : kBadArguments;
   } catch (const host::NoDisplay&) {
-    std::cerr << "There is no display to open a window on; `simmora-tool autoplay all --shots DIR` shows the game "
-                 "without one.\n";
+    std::cerr << NoDisplay();
   } catch (const std::exception& error) {
     std::cerr << error.what() << '\n';
   }

@@ -35,6 +35,17 @@ std::string FindIcon() {
   return fs::exists(built) ? built : programs.parent_path() / "share/icons/hicolor/128x128/apps" / png;
 }
 
+std::string BuildFolder() {
+  const fs::path programs = ProgramFolder();
+  return fs::exists(programs / "CMakeCache.txt") ? programs.string() : std::string();
+}
+
+std::string ShellQuoted(std::string_view text) {
+  std::string quoted = "'";
+  for (const char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
 std::string DefaultDataFolder() {
   const char* data = std::getenv("XDG_DATA_HOME");
   if (data && *data == '/') return fs::path(data) / kId;

@@ -19,6 +19,12 @@ engine::AppOptions FindContent();
 /// installed under ../share/icons.
 std::string FindIcon();
 
+/// The build folder that the program lies in; empty when it runs from where it was installed.
+std::string BuildFolder();
+
+/// The text in single quotes for a POSIX shell, so that a command that names it can be pasted as it is.
+std::string ShellQuoted(std::string_view text);
+
 /// The player's own folder; empty when the environment names no home.
 std::string DefaultDataFolder();
 
