@@ -21,11 +21,30 @@ set_up_for_playing() { require_packages "${GAME_PACKAGES[@]}"; }
 set_up_for_testing() { require_packages "${GAME_PACKAGES[@]}" "${TEST_PACKAGES[@]}"; }
 set_up_for_fuzzing() { require_packages "${GAME_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}"; }
 
+# Which system this is. A variable, so that the tests can stand in another one.
+os_release=${SIMMORA_OS_RELEASE:-/etc/os-release}
+
+# Whether the system is Debian or one made from it (Ubuntu, Mint, Raspberry Pi OS...), whose packages have the same
+# names. The file is read, not sourced: it is not ours to run.
+is_debian_like() {
+  local key value
+  while IFS='=' read -r key value || [[ -n $key ]]; do
+    [[ $key == ID || $key == ID_LIKE ]] || continue
+    value=${value//[\"\']/}
+    [[ " $value " == *" debian "* ]] && return 0
+  done <"$os_release"
+  return 1
+} 2>/dev/null
+
+# Whether sudo can run without a password, or has a terminal to ask for one on.
+sudo_can_ask() { sudo -n true 2>/dev/null || { : </dev/tty; } 2>/dev/null; }
+
 # Installs those of the given packages that are missing. Other systems name their packages differently, so there it
 # only lists them and lets the build try.
 require_packages() {
-  if ! grep -qsx 'ID=debian' /etc/os-release; then
-    echo "This is not Debian, so nothing is installed. The build needs your system's equivalents of:" >&2
+  if ! is_debian_like; then
+    echo "This is neither Debian nor made from it, so nothing is installed. The build needs your system's" \
+      "equivalents of:" >&2
     echo "$*" | fold -sw 100 | sed 's/^/  /' >&2
     return
   fi
@@ -40,6 +59,11 @@ require_packages() {
   if ((EUID != 0)); then
     if ! command -v sudo >/dev/null; then
       echo "Packages are missing and there is no sudo. As root, run: apt-get install ${missing[*]}" >&2
+      return 1
+    fi
+    if ! sudo_can_ask; then
+      echo "Packages are missing, and sudo cannot ask for a password without a terminal. Run this again from a" \
+        "terminal, or as root: apt-get install ${missing[*]}" >&2
       return 1
     fi
     apt=(sudo "${apt[@]}")
