@@ -64,7 +64,7 @@ std::string UnknownScene(const std::string& scene) {
   for (const engine::SceneInfo& known : engine::Scenes::All()) names.push_back(known.name);
   const std::string content = engine::App::Options().contentFolder;
   return fmt::format(
-      "There is no scene '{}' (the nearest is '{}').\n"
+      "There is no scene '{}'; the nearest is '{}'.\n"
       "Each scene is a file of the content folder, named after it: `find {} {} -name '*.yaml'` lists them.\n",
       scene, engine::Nearest(scene, names), app::ShellQuoted(content + "/Boot"), app::ShellQuoted(content + "/Scenes"));
 }

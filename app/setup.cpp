@@ -1,5 +1,6 @@
 #include "app/setup.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 
@@ -53,7 +54,8 @@ std::string DefaultDataFolder() {
   return home && *home ? fs::path(home) / ".local/share" / kId : fs::path();
 }
 
-const char* const kSizeRule = "expected WxH, from 320x180 (a quarter of the stage) to 8192x8192";
+const char* const kSizeRule =
+    "expected WxH, from 320x180 (a quarter of the stage) to 8192x8192, and from 4:3 to 21:9 in shape";
 
 std::optional<engine::Vec2> ParseSize(std::string_view text) {
   const std::vector<std::string> sides = engine::Split(text, 'x');
@@ -63,6 +65,8 @@ std::optional<engine::Vec2> ParseSize(std::string_view text) {
   const engine::Vec2 size(width, height);
   if (size.x < engine::kStageSize.x / 4 || size.y < engine::kStageSize.y / 4 || std::max(width, height) > 8192)
     return {};
+  // The rooms are drawn for these shapes. Beyond them the whole stage still shows, in a band with plain colour around.
+  if (int64_t{width} * 3 < int64_t{height} * 4 || int64_t{width} * 9 > int64_t{height} * 21) return {};
   return size;
 }
 

@@ -28,7 +28,8 @@ std::string ShellQuoted(std::string_view text);
 /// The player's own folder; empty when the environment names no home.
 std::string DefaultDataFolder();
 
-/// "1280x720". Nothing for a screen smaller than a quarter of the stage, or beyond 8192 on a side.
+/// "1280x720". Nothing for a screen smaller than a quarter of the stage, beyond 8192 on a side, or of a shape outside
+/// 4:3 to 21:9.
 std::optional<engine::Vec2> ParseSize(std::string_view text);
 /// What ParseSize takes, as a bad argument's error says it.
 extern const char* const kSizeRule;

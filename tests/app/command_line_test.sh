@@ -24,6 +24,7 @@ expect 0 '*--promo-server HOST*' ./simmora --help
 expect 2 '--size*' ./simmora --size 0x10
 expect 2 '--size: expected WxH, from 320x180 (a quarter of the stage)*' ./simmora --size 160x120
 expect 2 '--size: expected WxH, from 320x180*' ./simmora --size 1280x179
+expect 2 '--size: expected WxH*and from 4:3 to 21:9 in shape*' ./simmora --size 1440x360
 expect 2 '--ads*' ./simmora --ads some
 if [[ ! -d /dev/dri ]]; then # With a card, a bare console is a display.
   # Installed, there is no tool to offer; from the build folder, the one offered is built and plays.
@@ -34,7 +35,7 @@ if [[ ! -d /dev/dri ]]; then # With a card, a bare console is a display.
 fi
 
 export SDL_VIDEODRIVER=offscreen
-expect 2 "There is no scene 'Stil' (the nearest is 'Still').*" ./simmora --scene Stil
+expect 2 "There is no scene 'Stil'; the nearest is 'Still'.*" ./simmora --scene Stil
 expect 0 "*/share/simmora/content/Scenes/Still.yaml*" bash -c "$(suggested ./simmora --scene Nowhere)"
 expect 0 '' timeout --preserve-status -s TERM 3 ./simmora --scene Still
 expect 0 '*Starting*' cat "$data/com.kestrova.simmora/simmora.log"
