@@ -87,9 +87,11 @@ class Mischief {
     }
   }
 
+  // Mostly to the shapes that the rooms are drawn for, and now and then to any that a window can be dragged to.
   void Resize() {
     const float height = static_cast<float>(random.Int(480, 1441));
-    const Vec2 size{std::round(height * random.Float(4.F / 3, 21.F / 9)), height};
+    const float shape = random.Chance(0.2F) ? random.Float(0.5F, 4) : random.Float(4.F / 3, 21.F / 9);
+    const Vec2 size{std::round(height * shape), height};
     Log::Info("[Monkey] Resizing to {}x{}", size.x, size.y);
     trial.App().SetScreen({.size = size});
   }
