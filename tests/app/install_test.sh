@@ -64,4 +64,9 @@ starts "$prefix/bin/simmora"
 # Moved elsewhere, it still starts: nothing in it holds the path that it was installed to.
 mv "$prefix" "$work/moved"
 starts "$work/moved/bin/simmora"
+
+# The README's way of removing an installed copy leaves none of its files.
+expect 0 '*' cmake --install . --prefix "$prefix"
+xargs -d '\n' rm -f <install_manifest.txt
+expect 0 '' find "$prefix" -type f
 exit $status
