@@ -208,15 +208,23 @@ void Cue::Choose() {
 }
 
 void TapCount::Describe(Schema<TapCount>& schema) {
-  schema.Required(MEMBER(pip)).Optional(MEMBER(count), MEMBER(spacing)).Methods(MEMBER(Tap), MEMBER(Reset));
-  schema.Check([](const TapCount& self) -> std::string { return self.count < 1 ? "'count' must be at least 1" : ""; });
+  schema.Required(MEMBER(pip))
+      .Optional(MEMBER(count), MEMBER(spacing), MEMBER(perRow))
+      .Methods(MEMBER(Tap), MEMBER(Reset))
+      .Check([](const TapCount& self) -> std::string {
+        return self.count < 1 || self.perRow < 1 ? "'count' and 'perRow' must be at least 1" : "";
+      });
 }
 
 void TapCount::OnCreated() {
+  const int columns = std::min(count, perRow), rows = (count + perRow - 1) / perRow;
   for (int i = 0; i < count; ++i) {
     ObjectRef dot = Object::Create(fmt::format("{}Pip{}", Owner()->name, i), Owner());
     dot->Add<engine::Image>([&](engine::Image& image) { image.sprite = pip; })->SetNativeSize();
-    dot->SetLocalPosition({(static_cast<float>(i) - static_cast<float>(count - 1) / 2) * spacing, 0, 0});
+    // Centred on its own place, the first row on top.
+    const Vec2 cell{static_cast<float>(i % perRow) - static_cast<float>(columns - 1) / 2,
+                    static_cast<float>(rows - 1) / 2 - static_cast<float>(i / perRow)};
+    dot->SetLocalPosition(Vec3(cell * spacing, 0));
     pips.push_back(std::move(dot));
   }
   Reset();

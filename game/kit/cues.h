@@ -90,6 +90,7 @@ class TapCount : public Component {
   int count = 3;
   SpriteRef pip;
   float spacing = 44;
+  int perRow = 10;  ///< Further ones make rows below.
 
   int left = 0;
   List<ObjectRef> pips;

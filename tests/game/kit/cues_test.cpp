@@ -121,7 +121,7 @@ TEST_F(CuesTest, ACueThatCannotChooseItsSideIsRefused) {
   for (const auto& [yaml, complaint] : std::vector<std::pair<std::string, std::string>>{
            {"- {name: Arrow, Cue: {turns: [0, 90]}}", "'turns' and 'mirrors' need a 'body'"},
            {"- {name: Other}\n- {name: Arrow, Cue: {body: Other}}", "its 'body' must lie inside it"},
-           {"- {name: Row, TapCount: {count: 0, pip: ui/pip}}", "'count' must be at least 1"}}) {
+           {"- {name: Row, TapCount: {count: 0, pip: ui/pip}}", "'count' and 'perRow' must be at least 1"}}) {
     Open(yaml);
     ExpectLog(complaint);
     ExpectLog("Fixture");
