@@ -227,7 +227,6 @@ void TapCount::OnCreated() {
     dot->SetLocalPosition(Vec3(cell * spacing, 0));
     pips.push_back(std::move(dot));
   }
-  Reset();
 }
 
 void TapCount::Tap() {

@@ -81,11 +81,12 @@ class TapCount : public Component {
   int Left() const { return left; }
   /// Pops one pip.
   void Tap();
-  /// Shows them all again, for the next thing of the same kind.
+  /// Shows them all again, for the next thing of the same kind. Showing the row again does the same.
   void Reset();
 
  private:
   void OnCreated() override;
+  void OnEnabled() override { Reset(); }
 
   int count = 3;
   SpriteRef pip;

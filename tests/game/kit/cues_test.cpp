@@ -115,6 +115,13 @@ TEST_F(CuesTest, AnArrowWithPipsAsksForTheTapsThatAreLeft) {
   Call("CrankTaps", "Reset");
   EXPECT_EQ(cue->TapsShown(), 3);
   EXPECT_THAT(Vec2(Find("CrankTaps")->Child(2)->LocalScale()), test::IsAt(1, 1));
+
+  // Shown again, for the next thing of its kind, the row is whole again.
+  Tap("Crank");
+  Find("CrankTaps")->SetActive(false);
+  EXPECT_EQ(cue->TapsShown(), 1);
+  Find("CrankTaps")->SetActive(true);
+  EXPECT_EQ(cue->TapsShown(), 3);
 }
 
 TEST_F(CuesTest, ACueThatCannotChooseItsSideIsRefused) {
