@@ -30,6 +30,14 @@ Rect InStage(const Rect& world) {
           world.height * kStageUnitsPerWorldUnit};
 }
 
+/// Whether it is drawn, if faintly.
+bool Shown(const Object& object) {
+  for (const Object* at = &object; at; at = at->Parent().Get()) {
+    if (at->visuals.group && at->visuals.group->Alpha() < 0.05F) return false;
+  }
+  return object.visuals.graphic && object.visuals.graphic->IsEnabled();
+}
+
 /// What a cue must not cover, in stage units, with what it may cover because it shows that: the topmost things at the
 /// points that it shows, and what holds them or lies in them.
 struct Obstacles {
@@ -46,6 +54,12 @@ struct Obstacles {
     };
     for (const engine::InputTarget& target : engine::Input::Targets()) {
       if (!isMeant(target.object) && !engine::IsWithin(target.object, cue)) areas.push_back(target.bounds);
+    }
+    // A thing that is deaf only until its turn is still taken for one to touch.
+    for (const Ref<engine::ClickHandler>& deaf : Object::Stage().GetAllInChildren<engine::ClickHandler>()) {
+      const ObjectRef object = dynamic_cast<Component&>(*deaf).Owner();
+      if (!isMeant(object) && Shown(*object))
+        areas.push_back(InStage(object->LocalToWorld().Bounds(object->HitRect())));
     }
     for (const ObjectRef& object : Object::FindAllWithTag(Cue::kKeepClear)) {
       if (object->IsActiveInHierarchy() && !isMeant(object)) areas.push_back(InStage(object->WorldBounds()));

@@ -74,12 +74,14 @@ TEST_F(CuesTest, AnArrowPointsFromASideWhereItCoversNothing) {
   const std::string knob = "- {name: Knob, at: [0, -200], size: 110, Image: {}, Button: {}}\n";
   const std::string pan = "- {name: Pan, tag: KeepClear, at: [0, -40], size: [360, 180], Image: {}}\n";
   const std::string lid = "- {name: Lid, at: [130, -200], size: 110, Image: {}, Button: {}}\n";
+  // One that waits for its turn, deaf until then, counts all the same.
+  const std::string deafLid = "- {name: Lid, at: [130, -200], size: 110, input: false, Image: {}, Button: {}}\n";
   const std::string arrow = "- {use: Arrow, name: KnobArrow, at: [0, -200], active: true}\n";
   const std::string edge =
       "- {name: Knob, at: [0, 300], size: 80, Image: {}, Button: {}}\n"
       "- {use: Arrow, name: KnobArrow, at: [0, 300], active: true}\n";
-  for (const Case& each :
-       {Case{knob + arrow, 0}, Case{knob + pan + arrow, -90}, Case{knob + pan + lid + arrow, 90}, Case{edge, -90}}) {
+  for (const Case& each : {Case{knob + arrow, 0}, Case{knob + pan + arrow, -90}, Case{knob + pan + lid + arrow, 90},
+                           Case{knob + pan + deafLid + arrow, 90}, Case{edge, -90}}) {
     Open(each.scene);
     Step(2);
     EXPECT_NEAR(Find("KnobArrow")->LocalRotation().z, each.turn, 0.01F) << each.scene;
