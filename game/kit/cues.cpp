@@ -20,8 +20,9 @@ using engine::kStageUnitsPerWorldUnit;
 using engine::Rect;
 
 constexpr float kSlideSeconds = 1;
-/// How far, in world units, a cue or the start of its route must move before it looks again for where to lie.
-constexpr float kMoved = 0.1F;
+/// How far, in world units, a cue or the start of its route must move before it looks again for where to lie: more
+/// than a thing that bobs where it stands.
+constexpr float kMoved = 0.25F;
 
 float Area(const Rect& rect) { return rect.width > 0 && rect.height > 0 ? rect.width * rect.height : 0; }
 
