@@ -14,7 +14,7 @@
 #include "game/kit/reactions.h"
 
 void RegisterKit(Registry& registry) {
-  registry.Add<Fade, Cue, CueReminder, Choice, Movable>();
+  registry.Add<Fade, Cue, TapCount, CueReminder, Choice, Movable>();
   registry.Add<ClickObjective, WaitObjective, PlayAnimation, PlayLegacyAnimation, PooringObjective, MoveToObjective,
                ObjectivesGroup, StateChecKObjective, DisableObjective>();
   registry.Add<ProgressiveObjective, KeepAliveProgressObjective, ImprovedProgressiveObjective>();

@@ -17,7 +17,7 @@ TEST_F(BonbonsTest, AreServedAsChosenAndTheCardShowsThem) {
   Enter("Bonbons1");
   Choose("Milk");
   EXPECT_EQ(store.ChocolateTypeUsed, ChocolateType::Milk);
-  EXPECT_TRUE(Shows("Bar", "bar-milk"));
+  EXPECT_TRUE(Shows("BarPicture", "bar-milk"));
 
   // The mould wakes the rebuilder, which shows the chosen chocolate in it and in the bowl.
   Enter("Bonbons2");
