@@ -18,7 +18,10 @@ constexpr int kMostVisitsInRound = 100;
 class Playthrough {
  public:
   Playthrough(const Game& game, std::string recipe, const AutoplayOptions& options)
-      : trial(game), recipe(std::move(recipe)), options(options), child(trial, game.options.seed, {options.clumsy}) {}
+      : trial(game),
+        recipe(std::move(recipe)),
+        options(options),
+        child(trial, game.options.seed, {.clumsy = options.clumsy, .copies = options.copies}) {}
 
   Verdict Run(const Game& game) {
     Verdict verdict = Judge(

@@ -7,6 +7,7 @@ namespace tool {
 
 struct AutoplayOptions {
   float clumsy = 0.3F;
+  bool copies = false;         ///< The child copies only what the cues show.
   std::string shots;           ///< The folder for the album; empty for none.
   std::string failurePicture;  ///< A file; empty for none.
   std::function<void()> afterFrame;

@@ -42,6 +42,7 @@ void Child::Act() {
 
 void Child::FinishScene() {
   PlayUntilSceneChanges([this] { Act(); });
+  copier.Judge();
 }
 
 void Child::Open(const ObjectRef& card) {
@@ -146,7 +147,9 @@ void Child::Follow(const Hint& hint, const Sight& sight) {
   const int tries = here.tries[hint.key]++;
   if (hint.to) here.dish = *hint.to;
   // The cue may be early, lie under a pop-up, or mark the place to which something should be brought.
-  if (!hint.subject) return tries < 4 ? trial.Wait(2 * kGlance) : Explore(sight, hint.to.value_or(hint.at));
+  if (!hint.subject && tries < 4) return trial.Wait(2 * kGlance);
+  if (manner.copies) return Deliberately([&] { copier.Copy(hint); });
+  if (!hint.subject) return Explore(sight, hint.to.value_or(hint.at));
   if (tries > 8 && random.Chance(0.3F)) return Explore(sight, hint.to.value_or(hint.at));
 
   const Target& thing = *hint.subject;

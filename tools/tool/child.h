@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/core/random.h"
+#include "tools/tool/copier.h"
 #include "tools/tool/finger.h"
 #include "tools/tool/sight.h"
 
@@ -17,9 +18,14 @@ class Child {
     /// Whether it fails where a cue is missing or a thing is hard to touch. If not, it tries what there is, and
     /// goes home from a screen of the shell that shows no cue.
     bool exacting = true;
+    /// Whether it copies only what each cue's object does, and fails a step that needs more copies than it shows.
+    /// Then it is never clumsy.
+    bool copies = false;
   };
 
-  Child(Trial& trial, uint64_t seed, Manner manner) : trial(trial), random(seed), manner(manner) {}
+  Child(Trial& trial, uint64_t seed, Manner manner) : trial(trial), random(seed), manner(manner) {
+    if (manner.copies) this->manner.clumsy = 0;
+  }
 
   /// Makes one gesture, or waits a moment. Throws a Failure when the game has left it stranded.
   void Act();
@@ -60,6 +66,7 @@ class Child {
   engine::Random random;
   Manner manner;
   Finger finger{trial};
+  Copier copier{trial, finger};
 
   // Over the whole run, by key.
   std::map<std::string, int> timesFollowed;

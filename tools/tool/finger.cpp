@@ -1,6 +1,7 @@
 #include "tools/tool/finger.h"
 
 #include <glm/common.hpp>
+#include <ranges>
 
 #include "tools/tool/sight.h"
 
@@ -40,6 +41,13 @@ void Finger::Drag(Vec2 from, Vec2 to) {
   Press(from);
   SlideTo(to);
   trial.Wait(0.1);
+  Lift();
+}
+
+void Finger::Trace(const std::vector<Vec2>& path) {
+  if (path.empty()) return;
+  Press(path.front());
+  for (const Vec2& point : path | std::views::drop(1)) Feed(engine::TouchPhase::Move, point);
   Lift();
 }
 

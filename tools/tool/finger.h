@@ -18,6 +18,8 @@ class Finger {
 
   void Tap(Vec2 point, double seconds = 0.05);
   void Drag(Vec2 from, Vec2 to);
+  /// Down at the first point, one point a frame, up at the last.
+  void Trace(const std::vector<Vec2>& path);
 
   /// How often it has come down.
   int Gestures() const { return gestures; }

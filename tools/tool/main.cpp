@@ -22,7 +22,7 @@ struct Arguments {
   uint64_t seed = 1;
   double after = 0, minutes = 10;
   float clumsy = tool::AutoplayOptions{}.clumsy;
-  bool strict = false, log = false, quick = false;
+  bool strict = false, log = false, quick = false, copy = false;
 };
 
 tool::Game MakeGame(const Arguments& arguments) {
@@ -100,10 +100,14 @@ bool Autoplay(const Arguments& arguments) {
   }
   bool passed = true;
   for (const std::string& recipe : recipes) {
-    const tool::Verdict verdict = tool::Autoplay(
-        MakeGame(arguments), recipe, {arguments.clumsy, arguments.shots, FailurePicture(arguments, recipe)});
-    passed &= Report(arguments, recipe, verdict,
-                     fmt::format("autoplay {} --clumsy {} --size {}", recipe, arguments.clumsy, arguments.size));
+    const tool::Verdict verdict = tool::Autoplay(MakeGame(arguments), recipe,
+                                                 {.clumsy = arguments.clumsy,
+                                                  .copies = arguments.copy,
+                                                  .shots = arguments.shots,
+                                                  .failurePicture = FailurePicture(arguments, recipe)});
+    const std::string manner = arguments.copy ? "--copy" : fmt::format("--clumsy {}", arguments.clumsy);
+    passed &=
+        Report(arguments, recipe, verdict, fmt::format("autoplay {} {} --size {}", recipe, manner, arguments.size));
   }
   return passed;
 }
@@ -180,6 +184,11 @@ void Declare(CLI::App& cli, Arguments& arguments, bool& succeeded) {
   autoplay.add_option("--clumsy", arguments.clumsy, "The share of gestures that are random (0.3)")
       ->check(CLI::Range(0.0, 1.0))
       ->option_text("SHARE");
+  autoplay
+      .add_flag("--copy", arguments.copy,
+                "Copy only what each cue shows, never clumsily, and fail a step that needs more than three copies "
+                "(or more taps than a cue counts)")
+      ->excludes(autoplay.get_option("--clumsy"));
   autoplay.add_option("--shots", arguments.shots, "Save pictures of each scene, and an overview")->option_text("DIR");
 
   CLI::App& monkey = add("monkey", "Do anything anywhere, and see that the game can still be played", Monkey);

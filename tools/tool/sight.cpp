@@ -48,7 +48,7 @@ std::optional<Target> SubjectAt(const std::vector<Target>& things, Vec2 point, b
 }
 
 Hint Read(const Cue& cue, const std::vector<Target>& things) {
-  Hint hint{.at = ToStage(cue.Owner()->Position())};
+  Hint hint{.at = ToStage(cue.Owner()->Position()), .cue = cue.Owner()};
   if (const auto route = cue.Route()) {
     hint.subject = SubjectAt(things, ToStage(route->from), true);
     // A cue that moves once, from where nothing can be dragged, is only on its way to its place.

@@ -16,6 +16,7 @@ struct Hint {
   Vec2 at;                        ///< Where to touch.
   std::optional<Vec2> to;         ///< Where to drag from there.
   std::optional<Target> subject;  ///< What takes the pointer there, or close by.
+  ObjectRef cue;                  ///< The object that carries the cue.
 };
 
 /// One look at the screen.

@@ -1,0 +1,149 @@
+#include "tools/tool/copier.h"
+
+#include <fmt/ranges.h>
+#include <algorithm>
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
+#include <span>
+
+#include "game/kit/cues.h"
+
+namespace tool {
+namespace {
+
+constexpr double kLongestWatch = 8;  // seconds
+/// So long within a small box, a cue stands, and asks for a tap. A hand may rest that long at the ends of its run.
+constexpr double kStandSeconds = 0.6;
+/// An arrow's or a pulsing button's object may sway a little while it points.
+constexpr float kStandReach = 12;
+/// A move of this many units in one frame, and several times the fastest of its run before, is a jump back.
+constexpr float kLeastJump = 40, kJumpOverPace = 3;
+/// A motion that comes back by itself must first have gone this far from where it was first seen.
+constexpr float kRoundTrip = 30;
+
+/// Copies of a step, unless its cue shows a count of taps.
+constexpr int kCopies = 3;
+/// After so many times its limit, a step is not finished by copying at all.
+constexpr int kHopeless = 10;
+
+std::optional<Vec2> Where(const ObjectRef& cue, int visit, const Trial& trial) {
+  if (!cue || trial.Visits() != visit || !cue->IsActive()) return {};
+  const Ref<Cue> shown = cue->Get<Cue>();
+  if (!shown || !shown->IsShowing()) return {};
+  return ToStage(cue->Position());
+}
+
+engine::Rect Box(std::span<const Vec2> points) {
+  Vec2 least = points.front(), most = points.front();
+  for (const Vec2& point : points) std::tie(least, most) = std::pair(glm::min(least, point), glm::max(most, point));
+  return engine::Rect::Between(least, most);
+}
+
+float Extent(std::span<const Vec2> points) {
+  const Vec2 size = Box(points).Size();
+  return std::max(size.x, size.y);
+}
+
+/// Whether a motion that never jumps has come round to where and how it was first seen.
+bool ComesBack(const std::vector<Vec2>& seen) {
+  if (seen.size() < 3) return false;
+  const Vec2 first = seen[0], last = seen.back(), lastStep = last - seen[seen.size() - 2];
+  const Vec2 firstStep = seen[1] - first;
+  const bool wentAway =
+      std::ranges::any_of(seen, [&](Vec2 point) { return engine::Distance2D(point, first) > kRoundTrip; });
+  const bool isBack = engine::Distance2D(last, first) <= std::max(2.F, glm::length(lastStep));
+  // One that was first seen at rest, at the end of a stroke, is back once it is there again.
+  const bool sameWay = glm::length(firstStep) < 1 || glm::dot(firstStep, lastStep) > 0;
+  return wentAway && isBack && sameWay;
+}
+
+std::string PathAt(Vec2 point) {
+  const ObjectRef hit = engine::Input::ObjectAt(ToPixel(point));
+  return hit ? hit->Path() : "nothing";
+}
+
+std::string Show(Vec2 point) { return fmt::format("({:.0f}, {:.0f})", point.x, point.y); }
+
+}  // namespace
+
+std::string Gesture::ToString() const {
+  if (IsTap()) return "tap at " + Show(path.front());
+  return fmt::format("slide of {} frames from {} to {}", path.size(), Show(path.front()), Show(path.back()));
+}
+
+std::optional<Gesture> Watch(Trial& trial, const ObjectRef& cue) {
+  const int visit = trial.Visits();
+  const auto standFrames = static_cast<size_t>(std::lround(kStandSeconds * Time::kStepsPerSecond));
+  std::optional<Vec2> at = Where(cue, visit, trial);
+  if (!at) return {};
+  std::vector<Vec2> seen{*at};  // Since the watch began, or since the last jump back.
+  bool sawJump = false;
+  float fastest = 0;
+  for (auto frames = std::lround(kLongestWatch * Time::kStepsPerSecond); frames > 0; --frames) {
+    trial.Step();
+    if (!(at = Where(cue, visit, trial))) return {};
+    const float step = engine::Distance2D(seen.back(), *at);
+    if (step > std::max(kLeastJump, kJumpOverPace * fastest)) {
+      if (sawJump) return Gesture{std::move(seen)};
+      sawJump = true;
+      seen = {*at};
+      fastest = 0;
+      continue;
+    }
+    seen.push_back(*at);
+    fastest = std::max(fastest, step);
+
+    const std::span<const Vec2> lately = std::span(seen).last(std::min(seen.size(), standFrames));
+    if (lately.size() == standFrames && Extent(lately) <= kStandReach) {
+      // A run that ends at rest is whole. A cue that glides once and stops shows where it asks for a tap.
+      if (sawJump && Extent(seen) > kStandReach) return Gesture{std::move(seen)};
+      return Gesture{{Box(lately).Centre()}};
+    }
+    if (!sawJump && ComesBack(seen)) return Gesture{std::move(seen)};
+  }
+  return Gesture{std::move(seen)};
+}
+
+void Copier::Copy(const Hint& hint) {
+  const std::optional<Gesture> gesture = Watch(trial, hint.cue);
+  if (!gesture) return;
+
+  const std::string cue = hint.cue->Path();
+  const std::string key =
+      fmt::format("{} {} {}", cue, PathAt(gesture->path.front()), gesture->IsTap() ? "" : PathAt(gesture->path.back()));
+  Step& step = steps[key];
+  if (step.copies == 0) {
+    const int taps = hint.cue->Get<Cue>()->TapsShown();
+    step = {.scene = Scenes::Active().name, .cue = cue, .limit = gesture->IsTap() && taps > 1 ? taps : kCopies};
+  }
+  step.gesture = *gesture;
+  if (step.copies == kHopeless * step.limit) {
+    throw Failure(
+        fmt::format("{} is not done after {} copies of its {}", Describe(step), step.copies, step.gesture.ToString()),
+        step.scene);
+  }
+  ++step.copies;
+  if (gesture->IsTap()) {
+    finger.Tap(gesture->path.front());
+  } else {
+    finger.Trace(gesture->path);
+  }
+}
+
+void Copier::Judge() {
+  std::vector<std::string> over;
+  std::string scene;
+  for (const auto& [key, step] : steps) {
+    if (step.copies > step.limit) {
+      over.push_back(fmt::format("{} took {} copies of its {}, more than {}", Describe(step), step.copies,
+                                 step.gesture.ToString(), step.limit));
+    }
+    scene = step.scene;
+  }
+  steps.clear();
+  if (!over.empty()) throw Failure(fmt::format("{}", fmt::join(over, "; ")), scene);
+}
+
+std::string Copier::Describe(const Step& step) { return fmt::format("the step of the cue '{}'", step.cue); }
+
+}  // namespace tool

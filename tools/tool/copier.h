@@ -1,0 +1,50 @@
+// The child's literal manner: it watches what a cue's object does and copies just that with its finger, and it
+// counts how often a step had to be copied. Positions are in stage units.
+#pragma once
+
+#include <map>
+
+#include "tools/tool/finger.h"
+#include "tools/tool/sight.h"
+
+namespace tool {
+
+/// What a cue showed over one run of its motion: one point a frame, or a single point for a tap.
+struct Gesture {
+  std::vector<Vec2> path;
+
+  bool IsTap() const { return path.size() == 1; }
+  std::string ToString() const;
+};
+
+/// Watches the cue's object frame by frame until it has shown one whole gesture: a run of its motion between two
+/// jumps back, one round of a motion that comes back by itself, or a stand that asks for a tap. Nothing when the cue
+/// went away first.
+std::optional<Gesture> Watch(Trial& trial, const ObjectRef& cue);
+
+class Copier {
+ public:
+  Copier(Trial& trial, Finger& finger) : trial(trial), finger(finger) {}
+
+  /// Watches the hint's cue and copies it once. Throws a Failure when one step has been copied so often that it
+  /// cannot be finished by copying.
+  void Copy(const Hint& hint);
+  /// Once its scene has gone: throws a Failure naming each step that needed more copies than its cue shows.
+  void Judge();
+
+ private:
+  struct Step {
+    std::string scene, cue;
+    Gesture gesture;  ///< The last one that was copied.
+    int limit = 0, copies = 0;
+  };
+
+  void Press(const Gesture& gesture);
+  static std::string Describe(const Step& step);
+
+  Trial& trial;
+  Finger& finger;
+  std::map<std::string, Step> steps;  ///< Of the scene that is open, by what the cue shows.
+};
+
+}  // namespace tool
