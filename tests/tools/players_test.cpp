@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/input/input.h"
+#include "engine/scene/screen.h"
 #include "game/kit/register.h"
 #include "tests/support/folders.h"
 #include "tools/tool/autoplay.h"
@@ -15,7 +17,8 @@ class Stagehand : public Component {
  public:
   static void Describe(Schema<Stagehand>& schema) {
     schema.Optional(MEMBER(freezesOnPause))
-        .Methods(MEMBER(Load), MEMBER(Throw), MEMBER(CallNobody), MEMBER(GetLost), MEMBER(Hold), MEMBER(LetGo));
+        .Methods(MEMBER(Load), MEMBER(Throw), MEMBER(CallNobody), MEMBER(GetLost), MEMBER(Hold), MEMBER(LetGo),
+                 MEMBER(Trace), MEMBER(Traced));
   }
 
  private:
@@ -29,12 +32,27 @@ class Stagehand : public Component {
   void LetGo(const SceneName& scene) {
     if (Time::Now() > heldSince + 2) Load(scene);
   }
+  /// While a drag goes on: where the finger is.
+  void Trace() {
+    trace.push_back(Vec2(engine::Screen::ToWorld(engine::Input::PointerPosition())) * engine::kStageUnitsPerWorldUnit);
+  }
+  /// At its end: on, if the finger passed every corner of a rectangle in turn, else a fresh start.
+  void Traced(const SceneName& scene) {
+    constexpr Vec2 kCorners[] = {{-200, 0}, {200, 0}, {200, 150}, {-200, 150}};
+    auto point = trace.begin();
+    for (const Vec2& corner : kCorners) {
+      point = std::ranges::find_if(point, trace.end(), [&](Vec2 at) { return engine::Distance2D(at, corner) < 20; });
+    }
+    if (point != trace.end()) Load(scene);
+    trace.clear();
+  }
   void OnPause(bool) override {
     if (freezesOnPause) Time::SetScale(0);
   }
 
   bool freezesOnPause = false;
   double heldSince = 0;
+  std::vector<Vec2> trace;
 };
 
 constexpr const char* kDone = "- {name: Done, size: 120, Cue: {}, Button: {OnClick: Step.Load(Selection)}}\n";
@@ -61,9 +79,9 @@ class PlayersTest : public testing::Test {
   void Write(const std::string& scene, const std::string& yaml) {
     game.options.contentOverrides[scene + ".yaml"] = "- {name: Step, Stagehand: {}}\n" + yaml;
   }
-  tool::Verdict Play(const std::string& toast) {
+  tool::Verdict Play(const std::string& toast, tool::AutoplayOptions options = {}) {
     Write("Scenes/toast/Toast1", toast);
-    return tool::Autoplay(game, "toast", {});
+    return tool::Autoplay(game, "toast", options);
   }
   tool::Verdict Monkey(const std::string& toast) {
     Write("Scenes/toast/Toast1", toast);
@@ -150,3 +168,61 @@ TEST_F(PlayersTest, TheMonkeyCatchesBrokenScenes) {
 }
 
 }  // namespace
+
+TEST_F(PlayersTest, TheCopyingChildCopiesWhatTheCueShows) {
+  const char* const scenes[] = {
+      // One copy of a looping slide carries the bread to the plate.
+      R"(
+- {name: Plate, at: [400, 0]}
+- {name: Bread, at: [-400, 0], size: 120, DragReaction: {box: Plate, EndDrag: Step.Load(Selection)}}
+- {name: Hand, Cue: {from: Bread, to: Plate}})",
+      // A rub round a rectangle, shown by the cue's object itself, is replayed point by point.
+      R"(
+- {name: Cloth, anchor: fill, Draggable: {Drag: Step.Trace, End: Step.Traced(Selection)}}
+- name: Hand
+  Cue: {}
+  Animator:
+    start: rub
+    states:
+      rub: {loop: true, tracks: [{offset: [[0, [-200, 0]], [0.5, [200, 0]], [1, [200, 150]], [1.5, [-200, 150]]]}]}
+)",
+      // An arrow stands still while its tip bounces: a tap where its object is.
+      R"(
+- {name: Twice, CountReaction: {_target: 2, OnCompleted: Step.Load(Selection)}}
+- {name: Jar, at: [300, 100], size: 120, Button: {OnClick: Twice.AddCurrent}}
+- name: Arrow
+  at: [300, 100]
+  Cue: {}
+  children:
+    - name: Tip
+      Animator: {start: bounce, states: {bounce: {loop: true, tracks: [{offset: [[0, [0, 0]], [0.35, [0, 30]]]}]}}}
+)",
+  };
+  for (const std::string scene : scenes) {
+    const tool::Verdict verdict = Play(scene, {.copies = true});
+    EXPECT_EQ(verdict.failure, "") << scene;
+    EXPECT_EQ(verdict.summary, Play(scene, {.copies = true}).summary) << "the same seed, the same run";
+  }
+}
+
+TEST_F(PlayersTest, TheCopyingChildFailsAStepThatNeedsMoreThanThreeCopies) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"(
+- {name: Four, CountReaction: {_target: 4, OnCompleted: Step.Load(Selection)}}
+- {name: Jar, at: [300, 100], size: 120, Cue: {}, Button: {OnClick: Four.AddCurrent}})",
+       "the step of the cue 'Jar' took 4 copies of its tap at (300, 100), more than 3"},
+      // Only the end of each slide counts here, as in a rub shown as a slide.
+      {R"(
+- {name: Plate, at: [400, 0]}
+- {name: Rubbed, CountReaction: {_target: 5, OnCompleted: Step.Load(Selection)}}
+- {name: Brush, at: [-400, 0], size: 120, Draggable: {End: Rubbed.AddCurrent}}
+- {name: Hand, Cue: {from: Brush, to: Plate}})",
+       "the step of the cue 'Hand' took 5 copies of its slide of 60 frames from (-400, 0) to"},
+      {"- {name: Jar, size: 120, Cue: {}, Button: {}}", "the step of the cue 'Jar' is not done after 30 copies"},
+  };
+  for (const auto& [scene, failure] : cases) {
+    const tool::Verdict verdict = Play(scene, {.copies = true});
+    EXPECT_THAT(verdict.failure, HasSubstr(failure)) << scene;
+    EXPECT_EQ(verdict.scene, "Toast1") << scene;
+  }
+}

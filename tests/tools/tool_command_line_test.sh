@@ -7,6 +7,7 @@ source "$(dirname "$0")/../support/expect.sh"
 
 expect 2 "There is no recipe 'piza'; the nearest is 'pizza'" ./simmora-tool autoplay piza
 expect 2 '--clumsy*' ./simmora-tool autoplay pizza --clumsy 2
+expect 2 '*excludes*' ./simmora-tool autoplay pizza --clumsy 0.1 --copy
 expect 0 '*pancakes*pizza*' ./simmora-tool list recipes
 
 # Pictures of a scene, at the size asked for, and of a sheet.
@@ -37,6 +38,8 @@ echo '- use: Kitchen' >"$work/content/Scenes/toast/Toast1.yaml"
 expect 1 'toast: FAILED, 1/1 scenes*in Toast1: dead end*replay: simmora-tool autoplay toast*--seed 5*' \
   "$work/simmora-tool" autoplay toast --seed 5
 expect 0 '*' ls "$work/failures/toast-failure-5.png"
+expect 1 'toast: FAILED*in Toast1: dead end*replay: simmora-tool autoplay toast --copy --size 1280x720 --seed 1*' \
+  "$work/simmora-tool" autoplay toast --copy
 expect 1 '*Toast1.yaml:1: no way leads to this scene*' ./simmora-tool check --strict --content "$work/content"
 
 printf '%s\n' '- {sprite: pantry/eg}' '- {Buton: {}}' >"$work/content/Scenes/toast/Toast1.yaml"
