@@ -55,6 +55,11 @@ class Stagehand : public Component {
   std::vector<Vec2> trace;
 };
 
+/// A looping hand shows the drag.
+constexpr const char* kBreadToPlate = R"(
+- {name: Plate, at: [400, 0]}
+- {name: Bread, at: [-400, 0], size: 120, DragReaction: {box: Plate, EndDrag: Step.Load(Selection)}}
+- {name: Hand, Cue: {from: Bread, to: Plate}})";
 constexpr const char* kDone = "- {name: Done, size: 120, Cue: {}, Button: {OnClick: Step.Load(Selection)}}\n";
 
 class PlayersTest : public testing::Test {
@@ -94,10 +99,7 @@ class PlayersTest : public testing::Test {
 
 TEST_F(PlayersTest, TheChildDragsScrubsAndHoldsAndStaysOffHome) {
   const char* const scenes[] = {
-      R"(
-- {name: Plate, at: [400, 0]}
-- {name: Bread, at: [-400, 0], size: 120, DragReaction: {box: Plate, EndDrag: Step.Load(Selection)}}
-- {name: Hand, Cue: {from: Bread, to: Plate}})",
+      kBreadToPlate,
       R"(
 - {name: Rubbed, at: [200, 0], CountReaction: {_target: 4000, OnCompleted: Step.Load(Selection)}}
 - {name: Knife, size: 120, Draggable: {Drag: Rubbed.AddCurrent}}
@@ -167,15 +169,10 @@ TEST_F(PlayersTest, TheMonkeyCatchesBrokenScenes) {
   }
 }
 
-}  // namespace
-
 TEST_F(PlayersTest, TheCopyingChildCopiesWhatTheCueShows) {
   const char* const scenes[] = {
       // One copy of a looping slide carries the bread to the plate.
-      R"(
-- {name: Plate, at: [400, 0]}
-- {name: Bread, at: [-400, 0], size: 120, DragReaction: {box: Plate, EndDrag: Step.Load(Selection)}}
-- {name: Hand, Cue: {from: Bread, to: Plate}})",
+      kBreadToPlate,
       // A rub round a rectangle, shown by the cue's object itself, is replayed point by point.
       R"(
 - {name: Cloth, anchor: fill, Draggable: {Drag: Step.Trace, End: Step.Traced(Selection)}}
@@ -226,3 +223,5 @@ TEST_F(PlayersTest, TheCopyingChildFailsAStepThatNeedsMoreThanThreeCopies) {
     EXPECT_EQ(verdict.scene, "Toast1") << scene;
   }
 }
+
+}  // namespace
