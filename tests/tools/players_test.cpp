@@ -207,14 +207,14 @@ TEST_F(PlayersTest, TheCopyingChildFailsAStepThatNeedsMoreThanThreeCopies) {
       {R"(
 - {name: Four, CountReaction: {_target: 4, OnCompleted: Step.Load(Selection)}}
 - {name: Jar, at: [300, 100], size: 120, Cue: {}, Button: {OnClick: Four.AddCurrent}})",
-       "the step of the cue 'Jar' took 4 copies of its tap at (300, 100), more than 3"},
+       "the step of the cue 'Jar' took 4 copies of its tap at (300, 100) on 'Jar', more than 3"},
       // Only the end of each slide counts here, as in a rub shown as a slide.
       {R"(
 - {name: Plate, at: [400, 0]}
 - {name: Rubbed, CountReaction: {_target: 5, OnCompleted: Step.Load(Selection)}}
 - {name: Brush, at: [-400, 0], size: 120, Draggable: {End: Rubbed.AddCurrent}}
 - {name: Hand, Cue: {from: Brush, to: Plate}})",
-       "the step of the cue 'Hand' took 5 copies of its slide of 60 frames from (-400, 0) to"},
+       "the step of the cue 'Hand' took 5 copies of its slide of 60 frames from (-400, 0) on 'Brush' to"},
       {"- {name: Jar, size: 120, Cue: {}, Button: {}}", "the step of the cue 'Jar' is not done after 30 copies"},
   };
   for (const auto& [scene, failure] : cases) {

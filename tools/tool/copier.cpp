@@ -6,14 +6,15 @@
 #include <glm/geometric.hpp>
 #include <span>
 
+#include "engine/input/handlers.h"
 #include "game/kit/cues.h"
 
 namespace tool {
 namespace {
 
-constexpr double kLongestWatch = 8;  // seconds
-/// So long within a small box, a cue stands, and asks for a tap. A hand may rest that long at the ends of its run.
-constexpr double kStandSeconds = 0.6;
+constexpr double kLongestWatch = 12;  // seconds
+/// So long within a small box, a cue stands, and asks for a tap. A hand may rest a little less at the ends of its run.
+constexpr double kStandSeconds = 1;
 /// An arrow's or a pulsing button's object may sway a little while it points.
 constexpr float kStandReach = 12;
 /// A move of this many units in one frame, and several times the fastest of its run before, is a jump back.
@@ -57,19 +58,28 @@ bool ComesBack(const std::vector<Vec2>& seen) {
   return wentAway && isBack && sameWay;
 }
 
-std::string PathAt(Vec2 point) {
-  const ObjectRef hit = engine::Input::ObjectAt(ToPixel(point));
-  return hit ? hit->Path() : "nothing";
+bool TakesDrag(Vec2 point) {
+  for (ObjectRef hit = engine::Input::ObjectAt(ToPixel(point)); hit; hit = hit->Parent()) {
+    if (hit->Get<engine::DragHandler>()) return true;
+  }
+  return false;
 }
 
-std::string Show(Vec2 point) { return fmt::format("({:.0f}, {:.0f})", point.x, point.y); }
+std::string On(Vec2 point) {
+  const ObjectRef hit = engine::Input::ObjectAt(ToPixel(point));
+  return hit ? fmt::format("'{}'", hit->Path()) : "nothing";
+}
+
+std::string At(Vec2 point) { return fmt::format("({:.0f}, {:.0f}) on {}", point.x, point.y, On(point)); }
+
+/// What a child sees the gesture ask for.
+std::string Describe(const Gesture& gesture) {
+  const std::vector<Vec2>& path = gesture.path;
+  if (gesture.IsTap()) return "tap at " + At(path.front());
+  return fmt::format("slide of {} frames from {} to {}", path.size(), At(path.front()), At(path.back()));
+}
 
 }  // namespace
-
-std::string Gesture::ToString() const {
-  if (IsTap()) return "tap at " + Show(path.front());
-  return fmt::format("slide of {} frames from {} to {}", path.size(), Show(path.front()), Show(path.back()));
-}
 
 std::optional<Gesture> Watch(Trial& trial, const ObjectRef& cue) {
   const int visit = trial.Visits();
@@ -93,10 +103,13 @@ std::optional<Gesture> Watch(Trial& trial, const ObjectRef& cue) {
     seen.push_back(*at);
     fastest = std::max(fastest, step);
 
-    const std::span<const Vec2> lately = std::span(seen).last(std::min(seen.size(), standFrames));
-    if (lately.size() == standFrames && Extent(lately) <= kStandReach) {
-      // A run that ends at rest is whole. A cue that glides once and stops shows where it asks for a tap.
-      if (sawJump && Extent(seen) > kStandReach) return Gesture{std::move(seen)};
+    // A run may pause where it begins, so a stand there has to be longer.
+    const bool moved = Extent(seen) > kStandReach;
+    const size_t stand = sawJump && !moved ? 2 * standFrames : standFrames;
+    const std::span<const Vec2> lately = std::span(seen).last(std::min(seen.size(), stand));
+    if (lately.size() == stand && Extent(lately) <= kStandReach) {
+      // A run that comes to rest is whole. One that glides once, from nothing to drag, shows where to tap.
+      if (sawJump && moved && TakesDrag(seen.front())) return Gesture{std::move(seen)};
       return Gesture{{Box(lately).Centre()}};
     }
     if (!sawJump && ComesBack(seen)) return Gesture{std::move(seen)};
@@ -110,17 +123,16 @@ void Copier::Copy(const Hint& hint) {
 
   const std::string cue = hint.cue->Path();
   const std::string key =
-      fmt::format("{} {} {}", cue, PathAt(gesture->path.front()), gesture->IsTap() ? "" : PathAt(gesture->path.back()));
+      fmt::format("{} {} {}", cue, On(gesture->path.front()), gesture->IsTap() ? "" : On(gesture->path.back()));
   Step& step = steps[key];
   if (step.copies == 0) {
     const int taps = hint.cue->Get<Cue>()->TapsShown();
     step = {.scene = Scenes::Active().name, .cue = cue, .limit = gesture->IsTap() && taps > 1 ? taps : kCopies};
   }
-  step.gesture = *gesture;
+  step.shown = Describe(*gesture);
   if (step.copies == kHopeless * step.limit) {
-    throw Failure(
-        fmt::format("{} is not done after {} copies of its {}", Describe(step), step.copies, step.gesture.ToString()),
-        step.scene);
+    throw Failure(fmt::format("{} is not done after {} copies of its {}", Name(step), step.copies, step.shown),
+                  step.scene);
   }
   ++step.copies;
   if (gesture->IsTap()) {
@@ -135,8 +147,8 @@ void Copier::Judge() {
   std::string scene;
   for (const auto& [key, step] : steps) {
     if (step.copies > step.limit) {
-      over.push_back(fmt::format("{} took {} copies of its {}, more than {}", Describe(step), step.copies,
-                                 step.gesture.ToString(), step.limit));
+      over.push_back(
+          fmt::format("{} took {} copies of its {}, more than {}", Name(step), step.copies, step.shown, step.limit));
     }
     scene = step.scene;
   }
@@ -144,6 +156,6 @@ void Copier::Judge() {
   if (!over.empty()) throw Failure(fmt::format("{}", fmt::join(over, "; ")), scene);
 }
 
-std::string Copier::Describe(const Step& step) { return fmt::format("the step of the cue '{}'", step.cue); }
+std::string Copier::Name(const Step& step) { return fmt::format("the step of the cue '{}'", step.cue); }
 
 }  // namespace tool

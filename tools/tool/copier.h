@@ -14,7 +14,6 @@ struct Gesture {
   std::vector<Vec2> path;
 
   bool IsTap() const { return path.size() == 1; }
-  std::string ToString() const;
 };
 
 /// Watches the cue's object frame by frame until it has shown one whole gesture: a run of its motion between two
@@ -35,12 +34,11 @@ class Copier {
  private:
   struct Step {
     std::string scene, cue;
-    Gesture gesture;  ///< The last one that was copied.
+    std::string shown;  ///< The gesture that was copied last, and what lay under its ends.
     int limit = 0, copies = 0;
   };
 
-  void Press(const Gesture& gesture);
-  static std::string Describe(const Step& step);
+  static std::string Name(const Step& step);
 
   Trial& trial;
   Finger& finger;
