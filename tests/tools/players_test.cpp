@@ -36,14 +36,13 @@ class Stagehand : public Component {
   void Trace() {
     trace.push_back(Vec2(engine::Screen::ToWorld(engine::Input::PointerPosition())) * engine::kStageUnitsPerWorldUnit);
   }
-  /// At its end: on, if the finger passed every corner of a rectangle in turn, else a fresh start.
+  /// At its end: on, if the finger passed every corner of a rectangle, else a fresh start.
   void Traced(const SceneName& scene) {
     constexpr Vec2 kCorners[] = {{-200, 0}, {200, 0}, {200, 150}, {-200, 150}};
-    auto point = trace.begin();
-    for (const Vec2& corner : kCorners) {
-      point = std::ranges::find_if(point, trace.end(), [&](Vec2 at) { return engine::Distance2D(at, corner) < 20; });
-    }
-    if (point != trace.end()) Load(scene);
+    const auto passed = [&](Vec2 corner) {
+      return std::ranges::any_of(trace, [&](Vec2 at) { return engine::Distance2D(at, corner) < 20; });
+    };
+    if (std::ranges::all_of(kCorners, passed)) Load(scene);
     trace.clear();
   }
   void OnPause(bool) override {
@@ -182,6 +181,18 @@ TEST_F(PlayersTest, TheCopyingChildCopiesWhatTheCueShows) {
     start: rub
     states:
       rub: {loop: true, tracks: [{offset: [[0, [-200, 0]], [0.5, [200, 0]], [1, [200, 150]], [1.5, [-200, 150]]]}]}
+)",
+      // And round it, coming back without a jump.
+      R"(
+- {name: Cloth, anchor: fill, Draggable: {Drag: Step.Trace, End: Step.Traced(Selection)}}
+- name: Hand
+  Cue: {}
+  Animator:
+    start: rub
+    states:
+      rub:
+        loop: true
+        tracks: [{offset: [[0, [-200, 0]], [0.5, [200, 0]], [1, [200, 150]], [1.5, [-200, 150]], [2, [-200, 0]]]}]
 )",
       // An arrow stands still while its tip bounces: a tap where its object is.
       R"(

@@ -12,7 +12,8 @@
 namespace tool {
 namespace {
 
-constexpr double kLongestWatch = 12;  // seconds
+/// Long enough for a loop that acts out a few seconds of rubbing to be seen from its start to its end.
+constexpr double kLongestWatch = 15;  // seconds
 /// So long within a small box, a cue stands, and asks for a tap. A hand may rest a little less at the ends of its run.
 constexpr double kStandSeconds = 1;
 /// An arrow's or a pulsing button's object may sway a little while it points.
@@ -45,17 +46,21 @@ float Extent(std::span<const Vec2> points) {
   return std::max(size.x, size.y);
 }
 
-/// Whether a motion that never jumps has come round to where and how it was first seen.
-bool ComesBack(const std::vector<Vec2>& seen) {
-  if (seen.size() < 3) return false;
-  const Vec2 first = seen[0], last = seen.back(), lastStep = last - seen[seen.size() - 2];
-  const Vec2 firstStep = seen[1] - first;
-  const bool wentAway =
-      std::ranges::any_of(seen, [&](Vec2 point) { return engine::Distance2D(point, first) > kRoundTrip; });
-  const bool isBack = engine::Distance2D(last, first) <= std::max(2.F, glm::length(lastStep));
-  // One that was first seen at rest, at the end of a stroke, is back once it is there again.
-  const bool sameWay = glm::length(firstStep) < 1 || glm::dot(firstStep, lastStep) > 0;
-  return wentAway && isBack && sameWay;
+/// How many of the points make the first round of a motion that never jumps: until it is back where it was first
+/// seen, going the same way. All of them when it never comes back.
+size_t FirstRound(const std::vector<Vec2>& seen) {
+  if (seen.size() < 3) return seen.size();
+  const Vec2 first = seen[0], firstStep = seen[1] - first;
+  bool wentAway = false;
+  for (size_t end = 2; end < seen.size(); ++end) {
+    const Vec2 step = seen[end] - seen[end - 1];
+    wentAway = wentAway || engine::Distance2D(seen[end], first) > kRoundTrip;
+    const bool isBack = engine::Distance2D(seen[end], first) <= std::max(2.F, glm::length(step));
+    // One that was first seen at rest, at the end of a stroke, is back once it is there again.
+    const bool sameWay = glm::length(firstStep) < 1 || glm::dot(firstStep, step) > 0;
+    if (wentAway && isBack && sameWay) return end + 1;
+  }
+  return seen.size();
 }
 
 bool TakesDrag(Vec2 point) {
@@ -112,8 +117,10 @@ std::optional<Gesture> Watch(Trial& trial, const ObjectRef& cue) {
       if (sawJump && moved && TakesDrag(seen.front())) return Gesture{std::move(seen)};
       return Gesture{{Box(lately).Centre()}};
     }
-    if (!sawJump && ComesBack(seen)) return Gesture{std::move(seen)};
   }
+  // Only a cue that never jumped is taken to go round by itself: one that rubs back and forth within its run passes
+  // the same point the same way several times before its run ends.
+  if (!sawJump) seen.resize(FirstRound(seen));
   return Gesture{std::move(seen)};
 }
 
