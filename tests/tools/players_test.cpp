@@ -168,32 +168,24 @@ TEST_F(PlayersTest, TheMonkeyCatchesBrokenScenes) {
   }
 }
 
+/// A cloth that is done when a drag passes every corner, and a hand that moves through `keys` over and over.
+std::string Rubbing(const std::string& keys) {
+  return R"(
+- {name: Cloth, anchor: fill, Draggable: {Drag: Step.Trace, End: Step.Traced(Selection)}}
+- name: Hand
+  Cue: {}
+  Animator: {start: rub, states: {rub: {loop: true, tracks: [{offset: [)" +
+         keys + "]}]}}}\n";
+}
+
 TEST_F(PlayersTest, TheCopyingChildCopiesWhatTheCueShows) {
-  const char* const scenes[] = {
+  const std::string scenes[] = {
       // One copy of a looping slide carries the bread to the plate.
       kBreadToPlate,
-      // A rub round a rectangle, shown by the cue's object itself, is replayed point by point.
-      R"(
-- {name: Cloth, anchor: fill, Draggable: {Drag: Step.Trace, End: Step.Traced(Selection)}}
-- name: Hand
-  Cue: {}
-  Animator:
-    start: rub
-    states:
-      rub: {loop: true, tracks: [{offset: [[0, [-200, 0]], [0.5, [200, 0]], [1, [200, 150]], [1.5, [-200, 150]]]}]}
-)",
-      // And round it, coming back without a jump.
-      R"(
-- {name: Cloth, anchor: fill, Draggable: {Drag: Step.Trace, End: Step.Traced(Selection)}}
-- name: Hand
-  Cue: {}
-  Animator:
-    start: rub
-    states:
-      rub:
-        loop: true
-        tracks: [{offset: [[0, [-200, 0]], [0.5, [200, 0]], [1, [200, 150]], [1.5, [-200, 150]], [2, [-200, 0]]]}]
-)",
+      // A rub round a rectangle, shown by the cue's object itself, is replayed point by point; also when it comes
+      // back without a jump.
+      Rubbing("[0, [-200, 0]], [0.5, [200, 0]], [1, [200, 150]], [1.5, [-200, 150]]"),
+      Rubbing("[0, [-200, 0]], [0.5, [200, 0]], [1, [200, 150]], [1.5, [-200, 150]], [2, [-200, 0]]"),
       // An arrow stands still while its tip bounces: a tap where its object is.
       R"(
 - {name: Twice, CountReaction: {_target: 2, OnCompleted: Step.Load(Selection)}}
@@ -206,7 +198,7 @@ TEST_F(PlayersTest, TheCopyingChildCopiesWhatTheCueShows) {
       Animator: {start: bounce, states: {bounce: {loop: true, tracks: [{offset: [[0, [0, 0]], [0.35, [0, 30]]]}]}}}
 )",
   };
-  for (const std::string scene : scenes) {
+  for (const std::string& scene : scenes) {
     const tool::Verdict verdict = Play(scene, {.copies = true});
     EXPECT_EQ(verdict.failure, "") << scene;
     EXPECT_EQ(verdict.summary, Play(scene, {.copies = true}).summary) << "the same seed, the same run";
