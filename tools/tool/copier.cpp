@@ -125,6 +125,8 @@ std::optional<Gesture> Watch(Trial& trial, const ObjectRef& cue) {
 }
 
 void Copier::Copy(const Hint& hint) {
+  if (visit != trial.Visits()) Judge();
+  visit = trial.Visits();
   const std::optional<Gesture> gesture = Watch(trial, hint.cue);
   if (!gesture) return;
 

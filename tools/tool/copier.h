@@ -42,7 +42,8 @@ class Copier {
 
   Trial& trial;
   Finger& finger;
-  std::map<std::string, Step> steps;  ///< Of the scene that is open, by what the cue shows.
+  std::map<std::string, Step> steps;  ///< Of one visit to a scene, by what the cue shows.
+  int visit = -1;
 };
 
 }  // namespace tool
