@@ -25,8 +25,8 @@ constexpr float kRoundTrip = 30;
 
 /// Copies of a step, unless its cue shows a count of taps.
 constexpr int kCopies = 3;
-/// After so many times its limit, a step is not finished by copying at all.
-constexpr int kHopeless = 10;
+/// After so many copies, or twice its count of taps, a step is not finished by copying at all.
+constexpr int kHopeless = 30;
 
 std::optional<Vec2> Where(const ObjectRef& cue, int visit, const Trial& trial) {
   if (!cue || trial.Visits() != visit || !cue->IsActive()) return {};
@@ -139,7 +139,7 @@ void Copier::Copy(const Hint& hint) {
     step = {.scene = Scenes::Active().name, .cue = cue, .limit = gesture->IsTap() && taps > 1 ? taps : kCopies};
   }
   step.shown = Describe(*gesture);
-  if (step.copies == kHopeless * step.limit) {
+  if (step.copies == std::max(kHopeless, 2 * step.limit)) {
     throw Failure(fmt::format("{} is not done after {} copies of its {}", Name(step), step.copies, step.shown),
                   step.scene);
   }
