@@ -178,6 +178,20 @@ std::string Rubbing(const std::string& keys) {
          keys + "]}]}}}\n";
 }
 
+/// A shaker that must be shaken a while, and a hand that rests on it, then shakes it eight times, over and over.
+std::string Shaking() {
+  std::string keys = "[0, [0, 0]], [0.8, [0, 0]]";
+  for (int stroke = 1; stroke <= 16; ++stroke)
+    keys += fmt::format(", [{}, [{}, 0]]", 0.8 + stroke * 0.125, 36 * (stroke % 2) * (stroke % 4 == 1 ? 1 : -1));
+  return R"(
+- {name: Shaken, CountReaction: {_target: 90, OnCompleted: Step.Load(Selection)}}
+- {name: Shaker, size: 160, Draggable: {Drag: Shaken.AddCurrent}}
+- name: Hand
+  Cue: {}
+  Animator: {start: shake, states: {shake: {loop: true, tracks: [{offset: [)" +
+         keys + "]}]}}}\n";
+}
+
 TEST_F(PlayersTest, TheCopyingChildCopiesWhatTheCueShows) {
   const std::string scenes[] = {
       // One copy of a looping slide carries the bread to the plate.
@@ -186,6 +200,8 @@ TEST_F(PlayersTest, TheCopyingChildCopiesWhatTheCueShows) {
       // back without a jump.
       Rubbing("[0, [-200, 0]], [0.5, [200, 0]], [1, [200, 150]], [1.5, [-200, 150]]"),
       Rubbing("[0, [-200, 0]], [0.5, [200, 0]], [1, [200, 150]], [1.5, [-200, 150]], [2, [-200, 0]]"),
+      // A run that begins with a rest, where the last one ended, is copied whole.
+      Shaking(),
       // An arrow stands still while its tip bounces: a tap where its object is.
       R"(
 - {name: Twice, CountReaction: {_target: 2, OnCompleted: Step.Load(Selection)}}

@@ -14,7 +14,9 @@ namespace {
 
 /// Long enough for a loop that acts out a few seconds of rubbing to be seen from its start to its end.
 constexpr double kLongestWatch = 15;  // seconds
-/// So long within a small box, a cue stands, and asks for a tap. A hand may rest a little less at the ends of its run.
+/// So long within a small box after it moved, a cue rests: its run ends there, and the next begins.
+constexpr double kRestSeconds = 0.4;
+/// So long within a small box, a cue stands, and asks for a tap.
 constexpr double kStandSeconds = 1;
 /// An arrow's or a pulsing button's object may sway a little while it points.
 constexpr float kStandReach = 12;
@@ -88,40 +90,46 @@ std::string Describe(const Gesture& gesture) {
 
 std::optional<Gesture> Watch(Trial& trial, const ObjectRef& cue) {
   const int visit = trial.Visits();
-  const auto standFrames = static_cast<size_t>(std::lround(kStandSeconds * Time::kStepsPerSecond));
+  const auto frames = [](double seconds) { return static_cast<size_t>(std::lround(seconds * Time::kStepsPerSecond)); };
+  const size_t restFrames = frames(kRestSeconds), standFrames = frames(kStandSeconds);
   std::optional<Vec2> at = Where(cue, visit, trial);
   if (!at) return {};
-  std::vector<Vec2> seen{*at};  // Since the watch began, or since the last jump back.
-  bool sawJump = false;
+  std::vector<Vec2> run{*at};  // Since the watch began, or since the run began.
+  enum class Began { Unseen, AtJump, AtRest } began = Began::Unseen;
   float fastest = 0;
-  for (auto frames = std::lround(kLongestWatch * Time::kStepsPerSecond); frames > 0; --frames) {
+  for (size_t left = frames(kLongestWatch); left > 0; --left) {
     trial.Step();
     if (!(at = Where(cue, visit, trial))) return {};
-    const float step = engine::Distance2D(seen.back(), *at);
+    const bool moved = Extent(run) > kStandReach;
+    const float step = engine::Distance2D(run.back(), *at);
     if (step > std::max(kLeastJump, kJumpOverPace * fastest)) {
-      if (sawJump) return Gesture{std::move(seen)};
-      sawJump = true;
-      seen = {*at};
-      fastest = 0;
+      if (began != Began::Unseen && moved) return Gesture{std::move(run)};
+      std::tie(began, run, fastest) = std::tuple(Began::AtJump, std::vector{*at}, 0.F);
       continue;
     }
-    seen.push_back(*at);
+    run.push_back(*at);
     fastest = std::max(fastest, step);
 
-    // A run may pause where it begins, so a stand there has to be longer.
-    const bool moved = Extent(seen) > kStandReach;
-    const size_t stand = sawJump && !moved ? 2 * standFrames : standFrames;
-    const std::span<const Vec2> lately = std::span(seen).last(std::min(seen.size(), stand));
-    if (lately.size() == stand && Extent(lately) <= kStandReach) {
-      // A run that comes to rest is whole. One that glides once, from nothing to drag, shows where to tap.
-      if (sawJump && moved && TakesDrag(seen.front())) return Gesture{std::move(seen)};
-      return Gesture{{Box(lately).Centre()}};
+    const bool rests = run.size() >= restFrames && Extent(std::span(run).last(restFrames)) <= kStandReach;
+    if (rests && Extent(std::span(run).first(run.size() - restFrames + 1)) > kStandReach) {
+      // A rest after a motion ends a run, and the next begins from it. A run that began on nothing to drag was a
+      // glide to the place where the cue now asks for a tap.
+      std::vector<Vec2> rest(run.end() - static_cast<std::ptrdiff_t>(restFrames), run.end());
+      if (began != Began::Unseen) {
+        run.resize(run.size() - restFrames + 1);
+        if (TakesDrag(run.front())) return Gesture{std::move(run)};
+      }
+      std::tie(began, run, fastest) = std::tuple(Began::AtRest, std::move(rest), 0.F);
+      continue;
     }
+    if (rests && began == Began::Unseen) began = Began::AtRest;
+    // A run may pause where it begins after a jump, so a stand there has to be longer.
+    if (!moved && run.size() >= (began == Began::AtJump ? 2 : 1) * standFrames) return Gesture{{Box(run).Centre()}};
   }
-  // Only a cue that never jumped is taken to go round by itself: one that rubs back and forth within its run passes
-  // the same point the same way several times before its run ends.
-  if (!sawJump) seen.resize(FirstRound(seen));
-  return Gesture{std::move(seen)};
+  // Only a cue that never jumped nor rested is taken to go round by itself: one that rubs back and forth within its
+  // run passes the same point the same way several times before its run ends.
+  if (began == Began::Unseen) run.resize(FirstRound(run));
+  return Gesture{std::move(run)};
 }
 
 void Copier::Copy(const Hint& hint) {
