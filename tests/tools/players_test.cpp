@@ -16,9 +16,9 @@ using testing::HasSubstr;
 class Stagehand : public Component {
  public:
   static void Describe(Schema<Stagehand>& schema) {
-    schema.Optional(MEMBER(freezesOnPause))
+    schema.Optional(MEMBER(freezesOnPause), MEMBER(cue))
         .Methods(MEMBER(Load), MEMBER(Throw), MEMBER(CallNobody), MEMBER(GetLost), MEMBER(Hold), MEMBER(LetGo),
-                 MEMBER(Trace), MEMBER(Traced));
+                 MEMBER(Trace), MEMBER(Traced), MEMBER(Work));
   }
 
  private:
@@ -45,6 +45,11 @@ class Stagehand : public Component {
     if (std::ranges::all_of(kCorners, passed)) Load(scene);
     trace.clear();
   }
+  /// Hides the cue for a while, as a pan does while it fries.
+  void Work() { workUntil = Time::Now() + 3; }
+  void OnFrame() override {
+    if (cue) cue->SetActive(Time::Now() >= workUntil);
+  }
   void OnPause(bool) override {
     if (freezesOnPause) Time::SetScale(0);
   }
@@ -52,6 +57,8 @@ class Stagehand : public Component {
   bool freezesOnPause = false;
   double heldSince = 0;
   std::vector<Vec2> trace;
+  ObjectRef cue;
+  double workUntil = 0;
 };
 
 /// A looping hand shows the drag.
@@ -202,6 +209,12 @@ TEST_F(PlayersTest, TheCopyingChildCopiesWhatTheCueShows) {
       Rubbing("[0, [-200, 0]], [0.5, [200, 0]], [1, [200, 150]], [1.5, [-200, 150]], [2, [-200, 0]]"),
       // A run that begins with a rest, where the last one ended, is copied whole.
       Shaking(),
+      // A knob turned on and off, twice: four steps, each shown after the game has been at work.
+      R"(
+- {name: Four, CountReaction: {_target: 4, OnCompleted: Step.Load(Selection)}}
+- {name: Pan, Stagehand: {cue: Arrow}}
+- {name: Knob, at: [300, -100], size: 120, Button: {OnClick: [Four.AddCurrent, Pan.Work]}}
+- {name: Arrow, at: [300, -100], Cue: {}})",
       // An arrow stands still while its tip bounces: a tap where its object is.
       R"(
 - {name: Twice, CountReaction: {_target: 2, OnCompleted: Step.Load(Selection)}}

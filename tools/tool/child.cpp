@@ -33,6 +33,7 @@ void Child::Act() {
   const Sight sight = Sight::Now();
   if (sight.dismissal) return Dismiss(*sight.dismissal);
   if (LocalAds::ShowingFullScreen() > 0) return trial.Wait(kGlance);
+  if (manner.copies) copier.Notice(sight);
   if (sight.hints.empty()) return WaitForCue(sight);
 
   here.uncued = here.unheeded = 0;

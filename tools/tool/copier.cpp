@@ -25,6 +25,8 @@ constexpr float kLeastJump = 40, kJumpOverPace = 3;
 /// A motion that comes back by itself must first have gone this far from where it was first seen.
 constexpr float kRoundTrip = 30;
 
+/// So long without a cue, the game is at work, and the steps shown before are over. A reminder comes sooner.
+constexpr double kAtWork = 2.5;
 /// Copies of a step, unless its cue shows a count of taps.
 constexpr int kCopies = 3;
 /// After so many copies, or twice its count of taps, a step is not finished by copying at all.
@@ -132,24 +134,31 @@ std::optional<Gesture> Watch(Trial& trial, const ObjectRef& cue) {
   return Gesture{std::move(run)};
 }
 
+void Copier::Notice(const Sight& sight) {
+  if (sight.hints.empty()) return;
+  if (trial.Seconds() > lastCued + kAtWork) EndSteps();
+  lastCued = trial.Seconds();
+}
+
 void Copier::Copy(const Hint& hint) {
   if (visit != trial.Visits()) Judge();
   visit = trial.Visits();
+  scene = Scenes::Active().name;
   const std::optional<Gesture> gesture = Watch(trial, hint.cue);
+  lastCued = trial.Seconds();
   if (!gesture) return;
 
-  const std::string cue = hint.cue->Path();
   const std::string key =
-      fmt::format("{} {} {}", cue, On(gesture->path.front()), gesture->IsTap() ? "" : On(gesture->path.back()));
+      fmt::format("{} {}", On(gesture->path.front()), gesture->IsTap() ? "" : On(gesture->path.back()));
   Step& step = steps[key];
   if (step.copies == 0) {
     const int taps = hint.cue->Get<Cue>()->TapsShown();
-    step = {.scene = Scenes::Active().name, .cue = cue, .limit = gesture->IsTap() && taps > 1 ? taps : kCopies};
+    step = {.limit = gesture->IsTap() && taps > 1 ? taps : kCopies};
   }
+  step.cue = hint.cue->Path();
   step.shown = Describe(*gesture);
   if (step.copies == std::max(kHopeless, 2 * step.limit)) {
-    throw Failure(fmt::format("{} is not done after {} copies of its {}", Name(step), step.copies, step.shown),
-                  step.scene);
+    throw Failure(fmt::format("{} is not done after {} copies of its {}", Name(step), step.copies, step.shown), scene);
   }
   ++step.copies;
   if (gesture->IsTap()) {
@@ -157,20 +166,22 @@ void Copier::Copy(const Hint& hint) {
   } else {
     finger.Trace(gesture->path);
   }
+  lastCued = trial.Seconds();
+}
+
+void Copier::EndSteps() {
+  for (const auto& [key, step] : steps) {
+    if (step.copies <= step.limit) continue;
+    overdone.push_back(
+        fmt::format("{} took {} copies of its {}, more than {}", Name(step), step.copies, step.shown, step.limit));
+  }
+  steps.clear();
 }
 
 void Copier::Judge() {
-  std::vector<std::string> over;
-  std::string scene;
-  for (const auto& [key, step] : steps) {
-    if (step.copies > step.limit) {
-      over.push_back(
-          fmt::format("{} took {} copies of its {}, more than {}", Name(step), step.copies, step.shown, step.limit));
-    }
-    scene = step.scene;
-  }
-  steps.clear();
-  if (!over.empty()) throw Failure(fmt::format("{}", fmt::join(over, "; ")), scene);
+  EndSteps();
+  if (overdone.empty()) return;
+  throw Failure(fmt::format("{}", fmt::join(std::exchange(overdone, {}), "; ")), scene);
 }
 
 std::string Copier::Name(const Step& step) { return fmt::format("the step of the cue '{}'", step.cue); }

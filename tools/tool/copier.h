@@ -17,14 +17,16 @@ struct Gesture {
 };
 
 /// Watches the cue's object frame by frame until it has shown one whole gesture: a run of its motion between two
-/// jumps back, one round of a motion that comes back by itself, or a stand that asks for a tap. Nothing when the cue
-/// went away first.
+/// jumps back or rests, one round of a motion that comes back by itself, or a stand that asks for a tap. Nothing when
+/// the cue went away first.
 std::optional<Gesture> Watch(Trial& trial, const ObjectRef& cue);
 
 class Copier {
  public:
   Copier(Trial& trial, Finger& finger) : trial(trial), finger(finger) {}
 
+  /// Each time the child looks. While no cue shows for a while, the game is at work: the steps shown before are over.
+  void Notice(const Sight& sight);
   /// Watches the hint's cue and copies it once. Throws a Failure when one step has been copied so often that it
   /// cannot be finished by copying.
   void Copy(const Hint& hint);
@@ -33,17 +35,21 @@ class Copier {
 
  private:
   struct Step {
-    std::string scene, cue;
+    std::string cue;    ///< That showed it last: a reminder may show it again with a hand of its own.
     std::string shown;  ///< The gesture that was copied last, and what lay under its ends.
     int limit = 0, copies = 0;
   };
 
+  void EndSteps();
   static std::string Name(const Step& step);
 
   Trial& trial;
   Finger& finger;
-  std::map<std::string, Step> steps;  ///< Of one visit to a scene, by what the cue shows.
+  std::map<std::string, Step> steps;  ///< Those going on, by what their cues show.
+  std::vector<std::string> overdone;  ///< Of the scene, those that were over when they needed more copies than shown.
   int visit = -1;
+  std::string scene;
+  double lastCued = 0;
 };
 
 }  // namespace tool
