@@ -18,7 +18,7 @@ class Stagehand : public Component {
   static void Describe(Schema<Stagehand>& schema) {
     schema.Optional(MEMBER(freezesOnPause), MEMBER(cue))
         .Methods(MEMBER(Load), MEMBER(Throw), MEMBER(CallNobody), MEMBER(GetLost), MEMBER(Hold), MEMBER(LetGo),
-                 MEMBER(Trace), MEMBER(Traced), MEMBER(Work));
+                 MEMBER(Trace), MEMBER(Traced), MEMBER(Work), MEMBER(Eat));
   }
 
  private:
@@ -45,6 +45,7 @@ class Stagehand : public Component {
     if (std::ranges::all_of(kCorners, passed)) Load(scene);
     trace.clear();
   }
+  void Eat(const ObjectRef& thing) { thing->SetActive(false); }
   /// Hides the cue for a while, as a pan does while it fries.
   void Work() { workUntil = Time::Now() + 3; }
   void OnFrame() override {
@@ -215,6 +216,14 @@ TEST_F(PlayersTest, TheCopyingChildCopiesWhatTheCueShows) {
 - {name: Pan, Stagehand: {cue: Arrow}}
 - {name: Knob, at: [300, -100], size: 120, Button: {OnClick: [Four.AddCurrent, Pan.Work]}}
 - {name: Arrow, at: [300, -100], Cue: {}})",
+      // Four pieces of the same name, one on the other: four steps, though the hand shows the same slide.
+      R"(
+- {name: Four, CountReaction: {_target: 4, OnCompleted: Step.Load(Selection)}}
+- {name: Hopper, at: [400, 0]}
+- define: Piece
+  object: {name: Piece, size: 120, DragReaction: {box: Hopper, EndDrag: [Four.AddCurrent, Step.Eat(self)]}}
+- {name: Pieces, at: [-400, 0], children: [{use: Piece}, {use: Piece}, {use: Piece}, {use: Piece}]}
+- {name: Hand, Cue: {from: Pieces, to: Hopper}})",
       // An arrow stands still while its tip bounces: a tap where its object is.
       R"(
 - {name: Twice, CountReaction: {_target: 2, OnCompleted: Step.Load(Selection)}}

@@ -74,6 +74,12 @@ bool TakesDrag(Vec2 point) {
   return false;
 }
 
+/// The same for the same thing, even where things share a name; empty for nothing.
+std::string ThingAt(Vec2 point) {
+  const ObjectRef hit = engine::Input::ObjectAt(ToPixel(point));
+  return hit ? fmt::format("{}", fmt::ptr(hit.Get())) : "";
+}
+
 std::string On(Vec2 point) {
   const ObjectRef hit = engine::Input::ObjectAt(ToPixel(point));
   return hit ? fmt::format("'{}'", hit->Path()) : "nothing";
@@ -149,7 +155,7 @@ void Copier::Copy(const Hint& hint) {
   if (!gesture) return;
 
   const std::string key =
-      fmt::format("{} {}", On(gesture->path.front()), gesture->IsTap() ? "" : On(gesture->path.back()));
+      ThingAt(gesture->path.front()) + (gesture->IsTap() ? "" : " " + ThingAt(gesture->path.back()));
   Step& step = steps[key];
   if (step.copies == 0) {
     const int taps = hint.cue->Get<Cue>()->TapsShown();
