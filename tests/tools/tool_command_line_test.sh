@@ -19,7 +19,7 @@ expect 0 '' ./simmora-tool sheet kitchen -o "$work/kitchen.png"
 expect 0 '*P   N   G*' od -An -c -N4 "$work/kitchen.png"
 
 # A seed repeats a run, whether or not it is drawn; another seed gives another.
-for player in 'autoplay pizza' 'monkey --minutes 3'; do
+for player in 'autoplay pizza' 'autoplay pizza --copy' 'monkey --minutes 3'; do
   ./simmora-tool $player --ads flaky --log --seed 7 &>"$work/first"
   ./simmora-tool $player --ads flaky --log --seed 7 &>"$work/again"
   ./simmora-tool $player --ads flaky --log --seed 8 &>"$work/other"

@@ -159,7 +159,7 @@ void Copier::Copy(const Hint& hint) {
   Step& step = steps[key];
   if (step.copies == 0) {
     const int taps = hint.cue->Get<Cue>()->TapsShown();
-    step = {.limit = gesture->IsTap() && taps > 1 ? taps : kCopies};
+    step = {.first = trial.Seconds(), .limit = gesture->IsTap() && taps > 1 ? taps : kCopies};
   }
   step.cue = hint.cue->Path();
   step.shown = Describe(*gesture);
@@ -176,7 +176,12 @@ void Copier::Copy(const Hint& hint) {
 }
 
 void Copier::EndSteps() {
-  for (const auto& [key, step] : steps) {
+  // In the order of their first copies: the keys hold addresses, which differ from run to run.
+  std::vector<const Step*> ended;
+  for (const auto& [key, step] : steps) ended.push_back(&step);
+  std::ranges::sort(ended, {}, &Step::first);
+  for (const Step* over : ended) {
+    const Step& step = *over;
     if (step.copies <= step.limit) continue;
     overdone.push_back(
         fmt::format("{} took {} copies of its {}, more than {}", Name(step), step.copies, step.shown, step.limit));

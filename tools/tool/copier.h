@@ -37,6 +37,7 @@ class Copier {
   struct Step {
     std::string cue;    ///< That showed it last: a reminder may show it again with a hand of its own.
     std::string shown;  ///< The gesture that was copied last, and what lay under its ends.
+    double first = 0;   ///< When it was first copied.
     int limit = 0, copies = 0;
   };
 
