@@ -27,6 +27,8 @@ constexpr float kRoundTrip = 30;
 
 /// So long without a cue, the game is at work, and the steps shown before are over. A reminder comes sooner.
 constexpr double kAtWork = 2.5;
+/// A gesture that starts so near one copied before, on the same things, shows the same step.
+constexpr float kSamePlace = 30;
 /// Copies of a step, unless its cue shows a count of taps.
 constexpr int kCopies = 3;
 /// After so many copies, or twice its count of taps, a step is not finished by copying at all.
@@ -74,7 +76,8 @@ bool TakesDrag(Vec2 point) {
   return false;
 }
 
-/// The same for the same thing, even where things share a name; empty for nothing.
+/// The same for the same thing, even where things share a name; empty for nothing. Addresses differ from run to run,
+/// so they tell things apart and are never shown.
 std::string ThingAt(Vec2 point) {
   const ObjectRef hit = engine::Input::ObjectAt(ToPixel(point));
   return hit ? fmt::format("{}", fmt::ptr(hit.Get())) : "";
@@ -154,13 +157,7 @@ void Copier::Copy(const Hint& hint) {
   lastCued = trial.Seconds();
   if (!gesture) return;
 
-  const std::string key =
-      ThingAt(gesture->path.front()) + (gesture->IsTap() ? "" : " " + ThingAt(gesture->path.back()));
-  Step& step = steps[key];
-  if (step.copies == 0) {
-    const int taps = hint.cue->Get<Cue>()->TapsShown();
-    step = {.first = trial.Seconds(), .limit = gesture->IsTap() && taps > 1 ? taps : kCopies};
-  }
+  Step& step = StepOf(*gesture, *hint.cue->Get<Cue>());
   step.cue = hint.cue->Path();
   step.shown = Describe(*gesture);
   if (step.copies == std::max(kHopeless, 2 * step.limit)) {
@@ -175,13 +172,22 @@ void Copier::Copy(const Hint& hint) {
   lastCued = trial.Seconds();
 }
 
+/// The same things under the ends, and the same start: cuts of one board along other lines are other steps, while a
+/// rub's strokes may end wherever work is left.
+Copier::Step& Copier::StepOf(const Gesture& gesture, const Cue& cue) {
+  const std::vector<Vec2>& path = gesture.path;
+  const std::string things = ThingAt(path.front()) + (gesture.IsTap() ? "" : " " + ThingAt(path.back()));
+  const auto same = [&](const Step& step) {
+    return step.things == things && engine::Distance2D(step.start, path.front()) < kSamePlace;
+  };
+  if (const auto known = std::ranges::find_if(steps, same); known != steps.end()) return *known;
+  const int taps = cue.TapsShown();
+  return steps.emplace_back(
+      Step{.things = things, .start = path.front(), .limit = gesture.IsTap() && taps > 1 ? taps : kCopies});
+}
+
 void Copier::EndSteps() {
-  // In the order of their first copies: the keys hold addresses, which differ from run to run.
-  std::vector<const Step*> ended;
-  for (const auto& [key, step] : steps) ended.push_back(&step);
-  std::ranges::sort(ended, {}, &Step::first);
-  for (const Step* over : ended) {
-    const Step& step = *over;
+  for (const Step& step : steps) {
     if (step.copies <= step.limit) continue;
     overdone.push_back(
         fmt::format("{} took {} copies of its {}, more than {}", Name(step), step.copies, step.shown, step.limit));

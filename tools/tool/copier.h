@@ -2,10 +2,10 @@
 // counts how often a step had to be copied. Positions are in stage units.
 #pragma once
 
-#include <map>
-
 #include "tools/tool/finger.h"
 #include "tools/tool/sight.h"
+
+class Cue;
 
 namespace tool {
 
@@ -35,18 +35,20 @@ class Copier {
 
  private:
   struct Step {
-    std::string cue;    ///< That showed it last: a reminder may show it again with a hand of its own.
-    std::string shown;  ///< The gesture that was copied last, and what lay under its ends.
-    double first = 0;   ///< When it was first copied.
+    std::string things;  ///< Under the gesture's ends.
+    Vec2 start;          ///< Of its first copy.
+    std::string cue;     ///< That showed it last: a reminder may show it again with a hand of its own.
+    std::string shown;   ///< The gesture that was copied last, and what lay under its ends.
     int limit = 0, copies = 0;
   };
 
+  Step& StepOf(const Gesture& gesture, const Cue& cue);
   void EndSteps();
   static std::string Name(const Step& step);
 
   Trial& trial;
   Finger& finger;
-  std::map<std::string, Step> steps;  ///< Those going on, by what their cues show.
+  std::vector<Step> steps;            ///< Those going on, in the order of their first copies.
   std::vector<std::string> overdone;  ///< Of the scene, those that were over when they needed more copies than shown.
   int visit = -1;
   std::string scene;
