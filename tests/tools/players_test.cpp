@@ -257,6 +257,7 @@ TEST_F(PlayersTest, TheCopyingChildFailsAStepThatNeedsMoreThanThreeCopies) {
 - {name: Hand, Cue: {from: Brush, to: Plate}})",
        "the step of the cue 'Hand' took 5 copies of its slide of 60 frames from (-400, 0) on 'Brush' to"},
       {"- {name: Jar, size: 120, Cue: {}, Button: {}}", "the step of the cue 'Jar' is not done after 30 copies"},
+      {"- {name: Done, size: 120, Button: {}}", "no cue shows"},
   };
   for (const auto& [scene, failure] : cases) {
     const tool::Verdict verdict = Play(scene, {.copies = true});
