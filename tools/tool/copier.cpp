@@ -83,6 +83,10 @@ std::string ThingAt(Vec2 point) {
   return hit ? fmt::format("{}", fmt::ptr(hit.Get())) : "";
 }
 
+std::string ThingsUnder(const Gesture& gesture) {
+  return ThingAt(gesture.path.front()) + (gesture.IsTap() ? "" : " " + ThingAt(gesture.path.back()));
+}
+
 std::string On(Vec2 point) {
   const ObjectRef hit = engine::Input::ObjectAt(ToPixel(point));
   return hit ? fmt::format("'{}'", hit->Path()) : "nothing";
@@ -157,8 +161,12 @@ void Copier::Copy(const Hint& hint) {
   lastCued = trial.Seconds();
   if (!gesture) return;
 
-  Step& step = StepOf(*gesture, *hint.cue->Get<Cue>());
-  step.cue = hint.cue->Path();
+  // A cue shows one step at a time: once it shows another, the one that it showed before is over.
+  const std::string cue = hint.cue->Path();
+  const std::string things = ThingsUnder(*gesture);
+  EndSteps([&](const Step& step) { return step.cue == cue && !Shows(step, things, *gesture); });
+  Step& step = StepOf(*gesture, things, *hint.cue->Get<Cue>());
+  step.cue = cue;
   step.shown = Describe(*gesture);
   if (step.copies == std::max(kHopeless, 2 * step.limit)) {
     throw Failure(fmt::format("{} is not done after {} copies of its {}", Name(step), step.copies, step.shown), scene);
@@ -174,25 +182,25 @@ void Copier::Copy(const Hint& hint) {
 
 /// The same things under the ends, and the same start: cuts of one board along other lines are other steps, while a
 /// rub's strokes may end wherever work is left.
-Copier::Step& Copier::StepOf(const Gesture& gesture, const Cue& cue) {
-  const std::vector<Vec2>& path = gesture.path;
-  const std::string things = ThingAt(path.front()) + (gesture.IsTap() ? "" : " " + ThingAt(path.back()));
-  const auto same = [&](const Step& step) {
-    return step.things == things && engine::Distance2D(step.start, path.front()) < kSamePlace;
-  };
-  if (const auto known = std::ranges::find_if(steps, same); known != steps.end()) return *known;
-  const int taps = cue.TapsShown();
-  return steps.emplace_back(
-      Step{.things = things, .start = path.front(), .limit = gesture.IsTap() && taps > 1 ? taps : kCopies});
+bool Copier::Shows(const Step& step, const std::string& things, const Gesture& gesture) {
+  return step.things == things && engine::Distance2D(step.start, gesture.path.front()) < kSamePlace;
 }
 
-void Copier::EndSteps() {
+Copier::Step& Copier::StepOf(const Gesture& gesture, const std::string& things, const Cue& cue) {
+  const auto known = std::ranges::find_if(steps, [&](const Step& step) { return Shows(step, things, gesture); });
+  if (known != steps.end()) return *known;
+  const int taps = cue.TapsShown();
+  return steps.emplace_back(
+      Step{.things = things, .start = gesture.path.front(), .limit = gesture.IsTap() && taps > 1 ? taps : kCopies});
+}
+
+void Copier::EndSteps(const std::function<bool(const Step&)>& which) {
   for (const Step& step : steps) {
-    if (step.copies <= step.limit) continue;
+    if (!which(step) || step.copies <= step.limit) continue;
     overdone.push_back(
         fmt::format("{} took {} copies of its {}, more than {}", Name(step), step.copies, step.shown, step.limit));
   }
-  steps.clear();
+  std::erase_if(steps, which);
 }
 
 void Copier::Judge() {

@@ -2,6 +2,8 @@
 // counts how often a step had to be copied. Positions are in stage units.
 #pragma once
 
+#include <functional>
+
 #include "tools/tool/finger.h"
 #include "tools/tool/sight.h"
 
@@ -42,8 +44,10 @@ class Copier {
     int limit = 0, copies = 0;
   };
 
-  Step& StepOf(const Gesture& gesture, const Cue& cue);
-  void EndSteps();
+  static bool Shows(const Step& step, const std::string& things, const Gesture& gesture);
+  Step& StepOf(const Gesture& gesture, const std::string& things, const Cue& cue);
+  /// Those that are over, and fails those among them that needed more copies than shown, once their scene ends.
+  void EndSteps(const std::function<bool(const Step&)>& which = [](const Step&) { return true; });
   static std::string Name(const Step& step);
 
   Trial& trial;
