@@ -42,7 +42,14 @@ void Child::Act() {
 }
 
 void Child::FinishScene() {
-  PlayUntilSceneChanges([this] { Act(); });
+  try {
+    PlayUntilSceneChanges([this] { Act(); });
+  } catch (const Failure& failure) {
+    // A dead end after steps that took too many copies is most likely where copying could not go on.
+    const std::string copies = copier.Overdone();
+    if (copies.empty()) throw;
+    throw Failure(fmt::format("{}; {}", failure.what(), copies), failure.scene);
+  }
   copier.Judge();
 }
 

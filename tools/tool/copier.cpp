@@ -169,7 +169,10 @@ void Copier::Copy(const Hint& hint) {
   step.cue = cue;
   step.shown = Describe(*gesture);
   if (step.copies == std::max(kHopeless, 2 * step.limit)) {
-    throw Failure(fmt::format("{} is not done after {} copies of its {}", Name(step), step.copies, step.shown), scene);
+    const std::string hopeless =
+        fmt::format("{} is not done after {} copies of its {}", Name(step), step.copies, step.shown);
+    steps.erase(steps.begin() + (&step - steps.data()));  // Said once.
+    throw Failure(hopeless, scene);
   }
   ++step.copies;
   if (gesture->IsTap()) {
@@ -204,9 +207,12 @@ void Copier::EndSteps(const std::function<bool(const Step&)>& which) {
 }
 
 void Copier::Judge() {
+  if (const std::string found = Overdone(); !found.empty()) throw Failure(found, scene);
+}
+
+std::string Copier::Overdone() {
   EndSteps();
-  if (overdone.empty()) return;
-  throw Failure(fmt::format("{}", fmt::join(std::exchange(overdone, {}), "; ")), scene);
+  return fmt::format("{}", fmt::join(std::exchange(overdone, {}), "; "));
 }
 
 std::string Copier::Name(const Step& step) { return fmt::format("the step of the cue '{}'", step.cue); }

@@ -34,6 +34,8 @@ class Copier {
   void Copy(const Hint& hint);
   /// Once its scene has gone: throws a Failure naming each step that needed more copies than its cue shows.
   void Judge();
+  /// The same, said rather than thrown; empty when there is nothing to say.
+  std::string Overdone();
 
  private:
   struct Step {
