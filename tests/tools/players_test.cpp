@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/animation/tween.h"
 #include "engine/input/input.h"
 #include "engine/scene/screen.h"
 #include "game/kit/register.h"
@@ -16,9 +17,9 @@ using testing::HasSubstr;
 class Stagehand : public Component {
  public:
   static void Describe(Schema<Stagehand>& schema) {
-    schema.Optional(MEMBER(freezesOnPause), MEMBER(cue))
+    schema.Optional(MEMBER(freezesOnPause), MEMBER(cue), MEMBER(tongs), MEMBER(eased))
         .Methods(MEMBER(Load), MEMBER(Throw), MEMBER(CallNobody), MEMBER(GetLost), MEMBER(Hold), MEMBER(LetGo),
-                 MEMBER(Trace), MEMBER(Traced), MEMBER(Work), MEMBER(Eat));
+                 MEMBER(Trace), MEMBER(Traced), MEMBER(Work), MEMBER(Eat), MEMBER(Take));
   }
 
  private:
@@ -32,10 +33,11 @@ class Stagehand : public Component {
   void LetGo(const SceneName& scene) {
     if (Time::Now() > heldSince + 2) Load(scene);
   }
-  /// While a drag goes on: where the finger is.
-  void Trace() {
-    trace.push_back(Vec2(engine::Screen::ToWorld(engine::Input::PointerPosition())) * engine::kStageUnitsPerWorldUnit);
+  static Vec2 Pointer() {
+    return Vec2(engine::Screen::ToWorld(engine::Input::PointerPosition())) * engine::kStageUnitsPerWorldUnit;
   }
+  /// While a drag goes on: where the finger is.
+  void Trace() { trace.push_back(Pointer()); }
   /// At its end: on, if the finger passed every corner of a rectangle, else a fresh start.
   void Traced(const SceneName& scene) {
     constexpr Vec2 kCorners[] = {{-200, 0}, {200, 0}, {200, 150}, {-200, 150}};
@@ -51,6 +53,25 @@ class Stagehand : public Component {
   void OnFrame() override {
     if (cue) cue->SetActive(Time::Now() >= workUntil);
   }
+  /// Tongs take four prawns from the bowl to the pan, one at a time, and one hand shows each move in turn.
+  void Take(const SceneName& scene) {
+    if (engine::Distance2D(Pointer(), carrying ? kPan : kBowl) < 100) {
+      carrying = !carrying;
+      if (!carrying && ++carried == 4) return Load(scene);
+    }
+    Show(carrying ? kBowl : kRack, carrying ? kPan : kBowl);
+  }
+  void Show(Vec2 from, Vec2 to) {
+    const auto world = [](Vec2 stage) { return Vec3(stage / engine::kStageUnitsPerWorldUnit, 0); };
+    tongs->SetPosition(world(from));
+    cue->SetPosition(world(from));
+    engine::Tween::StopAll(cue);
+    const engine::Tween move = engine::Tween::Move(cue, world(to), 1).Looped(engine::Loop::Restart);
+    if (!eased) move.Eased(engine::Ease::Linear);
+  }
+  void OnFirstFrame() override {
+    if (tongs) Show(kRack, kBowl);
+  }
   void OnPause(bool) override {
     if (freezesOnPause) Time::SetScale(0);
   }
@@ -58,8 +79,12 @@ class Stagehand : public Component {
   bool freezesOnPause = false;
   double heldSince = 0;
   std::vector<Vec2> trace;
-  ObjectRef cue;
+  ObjectRef cue, tongs;
+  bool eased = false;  ///< As tweens are unless told otherwise: the hand sets off fast, and slows down.
   double workUntil = 0;
+  static constexpr Vec2 kRack{400, -100}, kBowl{-400, 0}, kPan{0, 0};
+  bool carrying = false;
+  int carried = 0;
 };
 
 /// A looping hand shows the drag.
@@ -200,6 +225,16 @@ std::string Shaking() {
          keys + "]}]}}}\n";
 }
 
+/// Tongs that a hand shows the way to the bowl, then to the pan, and back to the bowl, four times. Eased, the hand
+/// sets off so fast that its first frame lies far from the tongs' middle: these are large.
+std::string Tongs(bool eased) {
+  return fmt::format(R"(
+- {{name: Cook, Stagehand: {{cue: Hand, tongs: Tongs, eased: {}}}}}
+- {{name: Tongs, size: {}, Draggable: {{End: Cook.Take(Selection)}}}}
+- {{name: Hand, Cue: {{}}}})",
+                     eased, eased ? 240 : 120);
+}
+
 TEST_F(PlayersTest, TheCopyingChildCopiesWhatTheCueShows) {
   const std::string scenes[] = {
       // One copy of a looping slide carries the bread to the plate.
@@ -216,6 +251,10 @@ TEST_F(PlayersTest, TheCopyingChildCopiesWhatTheCueShows) {
 - {name: Pan, Stagehand: {cue: Arrow}}
 - {name: Knob, at: [300, -100], size: 120, Button: {OnClick: [Four.AddCurrent, Pan.Work]}}
 - {name: Arrow, at: [300, -100], Cue: {}})",
+      // One hand goes back and forth between two steps: each of its eight copies is another step. Eased, it sets off
+      // at a pace that is no jump.
+      Tongs(false),
+      Tongs(true),
       // Four pieces of the same name, one on the other: four steps, though the hand shows the same slide.
       R"(
 - {name: Four, CountReaction: {_target: 4, OnCompleted: Step.Load(Selection)}}

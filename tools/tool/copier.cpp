@@ -112,16 +112,25 @@ std::optional<Gesture> Watch(Trial& trial, const ObjectRef& cue) {
   std::vector<Vec2> run{*at};  // Since the watch began, or since the run began.
   enum class Began { Unseen, AtJump, AtRest } began = Began::Unseen;
   float fastest = 0;
+  // A jump back is only told from a hand that sets off fast, as an eased one does, by the slower step after it.
+  std::optional<std::pair<Vec2, float>> leap;
   for (size_t left = frames(kLongestWatch); left > 0; --left) {
     trial.Step();
     if (!(at = Where(cue, visit, trial))) return {};
-    const bool moved = Extent(run) > kStandReach;
-    const float step = engine::Distance2D(run.back(), *at);
+    const float step = engine::Distance2D(leap ? leap->first : run.back(), *at);
+    if (leap && step < leap->second / kJumpOverPace) {
+      if (began != Began::Unseen && Extent(run) > kStandReach) return Gesture{std::move(run)};
+      std::tie(began, run, fastest) = std::tuple(Began::AtJump, std::vector{leap->first}, 0.F);
+    } else if (leap) {
+      run.push_back(leap->first);
+      fastest = std::max(fastest, leap->second);
+    }
+    leap.reset();
     if (step > std::max(kLeastJump, kJumpOverPace * fastest)) {
-      if (began != Began::Unseen && moved) return Gesture{std::move(run)};
-      std::tie(began, run, fastest) = std::tuple(Began::AtJump, std::vector{*at}, 0.F);
+      leap.emplace(*at, step);
       continue;
     }
+    const bool moved = Extent(run) > kStandReach;
     run.push_back(*at);
     fastest = std::max(fastest, step);
 
