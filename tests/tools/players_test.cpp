@@ -225,6 +225,16 @@ std::string Shaking() {
          keys + "]}]}}}\n";
 }
 
+/// A jar that takes `needs` taps, beside pips that count `shown`.
+std::string Jar(int needs, int shown) {
+  return fmt::format(R"(
+- {{name: Taps, CountReaction: {{_target: {}, OnCompleted: Step.Load(Selection)}}}}
+- {{name: Pips, at: [300, -20], TapCount: {{count: {}, pip: ui/pip}}}}
+- {{name: Jar, at: [300, 100], size: 120, Button: {{OnClick: [Taps.AddCurrent, Pips.Tap]}}}}
+- {{name: Arrow, at: [300, 100], Cue: {{taps: Pips}}}})",
+                     needs, shown);
+}
+
 /// Tongs that a hand shows the way to the bowl, then to the pan, and back to the bowl, four times. Eased, the hand
 /// sets off so fast that its first frame lies far from the tongs' middle: these are large.
 std::string Tongs(bool eased) {
@@ -245,6 +255,8 @@ TEST_F(PlayersTest, TheCopyingChildCopiesWhatTheCueShows) {
       Rubbing("[0, [-200, 0]], [0.5, [200, 0]], [1, [200, 150]], [1.5, [-200, 150]], [2, [-200, 0]]"),
       // A run that begins with a rest, where the last one ended, is copied whole.
       Shaking(),
+      // A count of taps allows as many copies.
+      Jar(5, 5),
       // A knob turned on and off, twice: four steps, each shown after the game has been at work.
       R"(
 - {name: Four, CountReaction: {_target: 4, OnCompleted: Step.Load(Selection)}}
@@ -283,7 +295,7 @@ TEST_F(PlayersTest, TheCopyingChildCopiesWhatTheCueShows) {
 }
 
 TEST_F(PlayersTest, TheCopyingChildFailsAStepThatNeedsMoreThanThreeCopies) {
-  const std::pair<const char*, const char*> cases[] = {
+  const std::pair<std::string, const char*> cases[] = {
       {R"(
 - {name: Four, CountReaction: {_target: 4, OnCompleted: Step.Load(Selection)}}
 - {name: Jar, at: [300, 100], size: 120, Cue: {}, Button: {OnClick: Four.AddCurrent}})",
@@ -296,6 +308,7 @@ TEST_F(PlayersTest, TheCopyingChildFailsAStepThatNeedsMoreThanThreeCopies) {
 - {name: Hand, Cue: {from: Brush, to: Plate}})",
        "the step of the cue 'Hand' took 5 copies of its slide of 60 frames from (-400, 0) on 'Brush' to"},
       {"- {name: Jar, size: 120, Cue: {}, Button: {}}", "the step of the cue 'Jar' is not done after 30 copies"},
+      {Jar(3, 2), "the step of the cue 'Arrow' took 3 copies of its tap at (300, 100) on 'Jar', more than 2"},
       {"- {name: Done, size: 120, Button: {}}", "no cue shows"},
   };
   for (const auto& [scene, failure] : cases) {
