@@ -12,6 +12,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "game/kit/extension_methods.h"
+#include "game/kit/rub_cue.h"
 
 namespace {
 
@@ -114,6 +115,12 @@ bool Cue::IsShowing() const {
     if (object->visuals.group && object->visuals.group->Alpha() < 0.05F) return false;
   }
   return IsRunning() && Owner()->LocalToWorld().IsInvertible();
+}
+
+std::optional<engine::Tween::Route> Cue::Route() const {
+  // A rubbing hand moves by itself, with no tween of its own.
+  if (const Ref<RubCue> rubbing = Owner()->Get<RubCue>()) return rubbing->Route();
+  return engine::Tween::RouteOf(Owner());
 }
 
 void Cue::OnCreated() {

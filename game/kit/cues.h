@@ -18,7 +18,7 @@ class Cue : public Component {
   bool IsShowing() const;
 
   /// The drag that it shows; nothing for one that asks for a tap.
-  std::optional<engine::Tween::Route> Route() const { return engine::Tween::RouteOf(Owner()); }
+  std::optional<engine::Tween::Route> Route() const;
   /// How many taps it shows are still wanted; a cue that shows no count asks for one.
   int TapsShown() const;
 

@@ -12,9 +12,10 @@
 #include "game/kit/oddments.h"
 #include "game/kit/progressions.h"
 #include "game/kit/reactions.h"
+#include "game/kit/rub_cue.h"
 
 void RegisterKit(Registry& registry) {
-  registry.Add<Fade, Cue, TapCount, CueReminder, Choice, Movable>();
+  registry.Add<Fade, Cue, TapCount, CueReminder, RubCue, Choice, Movable>();
   registry.Add<ClickObjective, WaitObjective, PlayAnimation, PlayLegacyAnimation, PooringObjective, MoveToObjective,
                ObjectivesGroup, StateChecKObjective, DisableObjective>();
   registry.Add<ProgressiveObjective, KeepAliveProgressObjective, ImprovedProgressiveObjective>();

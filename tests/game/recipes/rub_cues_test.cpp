@@ -1,0 +1,104 @@
+// Rubbing steps of the real scenes, played by copying their hand: one run of its motion at a time, pressed where the
+// run starts, followed frame by frame and lifted where it ends. Each must finish in three copies at most, and in five
+// to twenty seconds of copying. With SIMMORA_RUB_PICTURES set to a folder, it also draws the first run as it goes.
+
+#include <gmock/gmock.h>
+
+#include "engine/animation/animator.h"
+#include "game/kit/cues.h"
+#include "game/kit/rub_cue.h"
+#include "host/screenshot.h"
+#include "tests/support/game_test.h"
+
+namespace {
+
+struct Call {
+  std::string object, method, argument;
+};
+
+struct RubStep {
+  std::string scene;
+  std::string tool;         ///< Its hand is TOOLHand.
+  std::vector<Call> setUp;  ///< What the scene's earlier steps leave, and the offer.
+};
+
+void PrintTo(const RubStep& step, std::ostream* out) { *out << step.scene << " " << step.tool; }
+
+struct Copying {
+  int copies = 0;
+  double seconds = 0;  ///< With the finger down.
+};
+
+class RubCueTest : public test::GameTest, public testing::WithParamInterface<RubStep> {
+ protected:
+  static Vec2 StageOf(const ObjectRef& object) { return Vec2(object->Position()) * engine::kStageUnitsPerWorldUnit; }
+
+  static bool HandShows(const std::string& hand) { return Find<Cue>(hand)->IsShowing(); }
+
+  /// Watches one run of the hand from its start, and plays it back with the finger.
+  void CopyOnce(const std::string& hand, Copying& copying) {
+    const ObjectRef cue = Find(hand);
+    std::vector<Vec2> path;
+    const int frames = static_cast<int>(Find<RubCue>(hand)->RunSeconds() * 60);
+    // A run starts when the hand appears, or where it jumps back.
+    ASSERT_TRUE(host->RunUntil([&] { return HandShows(hand); }, 3));
+    const char* pictures = copying.copies == 0 ? std::getenv("SIMMORA_RUB_PICTURES") : nullptr;
+    std::optional<host::Screenshot> camera;
+    if (pictures) camera.emplace();
+    for (int i = 0; i < frames && HandShows(hand); ++i) {
+      path.push_back(StageOf(cue));
+      if (camera && i % 30 == 0) camera->Save(fmt::format("{}/{}-{:03}.png", pictures, GetParam().scene, i));
+      Step();
+    }
+    ASSERT_GT(path.size(), 10U);
+    host->Press(path.front());
+    for (size_t i = 1; i < path.size(); ++i) host->MoveTo(path[i]);
+    host->Release(path.back());
+    ++copying.copies;
+    std::cout << "  copy " << copying.copies << ": " << path.size() << " frames, progress "
+              << Find("ProgressFill")->LocalScale().x << "\n";
+    copying.seconds += static_cast<double>(path.size() + 1) / 60;
+  }
+
+  Copying CopyUntilDone(const std::string& tool) {
+    const std::string hand = tool + "Hand";
+    Copying copying;
+    while (copying.copies <= 3) {
+      CopyOnce(hand, copying);
+      if (!host->RunUntil([&] { return HandShows(hand); }, 1)) break;
+    }
+    return copying;
+  }
+};
+
+TEST_P(RubCueTest, CopyingTheHandFinishesTheStep) {
+  const RubStep& step = GetParam();
+  Launch(step.scene);
+  Run(0.5);
+  for (const Call& call : step.setUp) {
+    if (call.method == "Show" || call.method == "Hide") {
+      Find(call.object)->SetActive(call.method == "Show");
+    } else if (call.argument.empty()) {
+      Find(call.object)->Send(call.method);
+    } else {
+      Find(call.object)->Send(call.method, call.argument);
+    }
+  }
+  const Copying copying = CopyUntilDone(step.tool);
+  std::cout << step.scene << ": " << copying.copies << " copies, " << copying.seconds << " s\n";
+  EXPECT_LE(copying.copies, 3);
+  EXPECT_THAT(copying.seconds, testing::AllOf(testing::Ge(5), testing::Le(20)));
+  EXPECT_FALSE(HandShows(step.tool + "Hand"));
+}
+
+const Call Offer(const std::string& tool) { return {tool, "Play", "offer"}; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Scenes, RubCueTest,
+    testing::Values(RubStep{
+        "Macaroni2",
+        "Shaker",
+        {{"Colander", "Hide", ""}, {"Drips", "Show", ""}, {"Shaker", "Show", ""}, Offer("Shaker")}}),
+    [](const auto& info) { return info.param.scene + info.param.tool; });
+
+}  // namespace
