@@ -274,6 +274,7 @@ void CueReminder::Describe(Schema<CueReminder>& schema) {
 
 void CueReminder::Forget() {
   lastRoute.reset();
+  lastRubbing = nullptr;
   lastDragged = nullptr;
   hand->SetActive(false);
 }
@@ -287,7 +288,10 @@ void CueReminder::OnFrame() {
     cued = true;
     if (cue->aside) continue;
     // A tap that is asked for ends the drag before it.
-    if (!seenInStep || cue->Route()) lastRoute = cue->Route();
+    if (!seenInStep || cue->Route()) {
+      lastRoute = cue->Route();
+      lastRubbing = cue->Owner()->Get<RubCue>();
+    }
     seenInStep = true;
     lastDragged = nullptr;
   }
@@ -309,6 +313,7 @@ void CueReminder::Remind() {
     start = lastDragged->Position();
   }
 
+  if (start && lastRubbing) return lastRubbing->Replay();
   const bool wasShown = hand->IsActive();
   hand->SetActive(start.has_value());
   if (!start || wasShown) return;

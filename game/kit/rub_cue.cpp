@@ -41,7 +41,7 @@ void RubCue::OnLateFrame() {
     return Show(false);
   }
   if (!following || !SameRoute(*following, *route)) {
-    following = route;
+    following = last = route;
     elapsed = 0;
     Survey(*route);
     if (Rubs(*route)) PlaceBar();
@@ -66,6 +66,13 @@ void RubCue::OnLateFrame() {
 }
 
 void RubCue::OnDisabled() { following.reset(); }
+
+void RubCue::Replay() {
+  if (!last || following) return;
+  guide->SetActive(true);
+  guide->SetPosition(last->from);
+  engine::Tween::Move(guide, last->to, 1).Eased(engine::Ease::Linear).Looped(engine::Loop::Restart);
+}
 
 bool RubCue::Rubs(const engine::Tween::Route& route) const {
   return !tool || engine::Distance2D(tool->Position(), route.from) < kSamePlace;
@@ -103,11 +110,13 @@ Vec2 RubCue::StrokeAt(float share) const {
 
 void RubCue::PlaceBar() const {
   if (!bar) return;
-  // Clear of the top bar and of the band at the bottom, and whole on the stage.
+  // From the offer, so that the child sees what there is to do. Clear of the top bar and of the band at the bottom, and
+  // whole on the stage.
   constexpr Vec2 kLeast{-420, -240}, kMost{420, 200};
   Vec2 at = Vec2(centre) * engine::kStageUnitsPerWorldUnit + barAt;
   at = {std::clamp(at.x, kLeast.x, kMost.x), std::clamp(at.y, kLeast.y, kMost.y)};
   bar->SetPosition(Vec3(at / engine::kStageUnitsPerWorldUnit, bar->Position().z));
+  bar->SetActive(true);
 }
 
 void RubCue::Show(bool shown) { ExtensionMethods::setAlpha(Owner(), shown ? 1 : 0); }

@@ -18,6 +18,10 @@ class RubCue : public Component {
 
   /// From the tool to the middle of the work, for players that follow a route rather than the motion.
   std::optional<engine::Tween::Route> Route() const;
+  /// Whether it is showing rubbing now, rather than a slide or nothing.
+  bool IsRubbing() const { return following && Rubs(*following); }
+  /// Runs the guide again over the route that it last ran, for a controller that does not show it again by itself.
+  void Replay();
   /// Seconds of one run: the lead and the rubbing.
   float RunSeconds() const { return lead + rub; }
 
@@ -46,7 +50,7 @@ class RubCue : public Component {
   ObjectRef bar;         ///< The progress, put beside the work when the hand first leads there.
   Vec2 barAt{0, -150};   ///< From the middle of the work, in stage units.
 
-  std::optional<engine::Tween::Route> following;
+  std::optional<engine::Tween::Route> following, last;
   float elapsed = 0;
   Vec3 centre{}, spread{};  ///< World units; the spread is half the span of the places still to do.
 };

@@ -34,6 +34,7 @@ class RubCueTest : public test::GameTest, public testing::WithParamInterface<Rub
   static Vec2 StageOf(const ObjectRef& object) { return Vec2(object->Position()) * engine::kStageUnitsPerWorldUnit; }
 
   static bool HandShows(const std::string& hand) { return Find<Cue>(hand)->IsShowing(); }
+  static bool HandRubs(const std::string& hand) { return HandShows(hand) && Find<RubCue>(hand)->IsRubbing(); }
 
   /// Watches one run of the hand from its start, and plays it back with the finger.
   void CopyOnce(const std::string& hand, Copying& copying) {
@@ -65,7 +66,8 @@ class RubCueTest : public test::GameTest, public testing::WithParamInterface<Rub
     Copying copying;
     while (copying.copies <= 3) {
       CopyOnce(hand, copying);
-      if (!host->RunUntil([&] { return HandShows(hand); }, 1)) break;
+      // The kitchen's reminder shows it again after a pause, where the step does not.
+      if (!host->RunUntil([&] { return HandRubs(hand); }, 3)) break;
     }
     return copying;
   }
@@ -76,7 +78,11 @@ TEST_P(RubCueTest, CopyingTheHandFinishesTheStep) {
   Launch(step.scene);
   Run(0.5);
   for (const Call& call : step.setUp) {
-    if (call.method == "Show" || call.method == "Hide") {
+    if (call.method == "Wait") {
+      Run(std::stod(call.argument));
+    } else if (call.method == "DragTo") {
+      Drag(call.object, call.argument);
+    } else if (call.method == "Show" || call.method == "Hide") {
       Find(call.object)->SetActive(call.method == "Show");
     } else if (call.argument.empty()) {
       Find(call.object)->Send(call.method);
@@ -88,17 +94,20 @@ TEST_P(RubCueTest, CopyingTheHandFinishesTheStep) {
   std::cout << step.scene << ": " << copying.copies << " copies, " << copying.seconds << " s\n";
   EXPECT_LE(copying.copies, 3);
   EXPECT_THAT(copying.seconds, testing::AllOf(testing::Ge(5), testing::Le(20)));
-  EXPECT_FALSE(HandShows(step.tool + "Hand"));
+  EXPECT_FALSE(HandRubs(step.tool + "Hand"));
 }
 
-const Call Offer(const std::string& tool) { return {tool, "Play", "offer"}; }
+Call Offer(const std::string& tool) { return {tool, "Play", "offer"}; }
+Call Wait(const std::string& seconds) { return {"", "Wait", seconds}; }
 
-INSTANTIATE_TEST_SUITE_P(
-    Scenes, RubCueTest,
-    testing::Values(RubStep{
-        "Macaroni2",
-        "Shaker",
-        {{"Colander", "Hide", ""}, {"Drips", "Show", ""}, {"Shaker", "Show", ""}, Offer("Shaker")}}),
-    [](const auto& info) { return info.param.scene + info.param.tool; });
+// clang-format off
+const std::vector<RubStep> kSteps = {
+    {"Macaroni2", "Shaker", {{"Colander", "Hide", ""}, {"Drips", "Show", ""}, {"Shaker", "Show", ""}, Offer("Shaker")}},
+    {"Samosa2", "Roll", {Wait("2"), {"Dough-0", "DragTo", "Board"}}},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Scenes, RubCueTest, testing::ValuesIn(kSteps),
+                         [](const auto& info) { return info.param.scene + info.param.tool; });
 
 }  // namespace
