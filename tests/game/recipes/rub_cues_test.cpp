@@ -31,7 +31,8 @@ struct Copying {
 
 class RubCueTest : public test::GameTest, public testing::WithParamInterface<RubStep> {
  protected:
-  static Vec2 StageOf(const ObjectRef& object) { return Vec2(object->Position()) * engine::kStageUnitsPerWorldUnit; }
+  static Vec2 ToStage(Vec3 world) { return Vec2(world) * engine::kStageUnitsPerWorldUnit; }
+  static Vec2 StageOf(const ObjectRef& object) { return ToStage(object->Position()); }
 
   static bool HandShows(const std::string& hand) { return Find<Cue>(hand)->IsShowing(); }
   static bool HandRubs(const std::string& hand) { return HandShows(hand) && Find<RubCue>(hand)->IsRubbing(); }
@@ -41,12 +42,15 @@ class RubCueTest : public test::GameTest, public testing::WithParamInterface<Rub
     const ObjectRef cue = Find(hand);
     std::vector<Vec2> path;
     const int frames = static_cast<int>(Find<RubCue>(hand)->RunSeconds() * 60);
-    // A run starts when the hand appears, or where it jumps back.
-    ASSERT_TRUE(host->RunUntil([&] { return HandShows(hand); }, 3));
+    // A run starts at the tool, where the hand appears or jumps back to.
+    const auto atStart = [&] {
+      return HandRubs(hand) && engine::Distance2D(StageOf(cue), ToStage(Find<RubCue>(hand)->Route()->from)) < 0.5F;
+    };
+    ASSERT_TRUE(host->RunUntil(atStart, 4));
     const char* pictures = copying.copies == 0 ? std::getenv("SIMMORA_RUB_PICTURES") : nullptr;
     std::optional<host::Screenshot> camera;
     if (pictures) camera.emplace();
-    for (int i = 0; i < frames && HandShows(hand); ++i) {
+    for (int i = 0; i < frames && HandRubs(hand); ++i) {
       path.push_back(StageOf(cue));
       if (camera && i % 30 == 0) camera->Save(fmt::format("{}/{}-{:03}.png", pictures, GetParam().scene, i));
       Step();
@@ -104,6 +108,20 @@ Call Wait(const std::string& seconds) { return {"", "Wait", seconds}; }
 const std::vector<RubStep> kSteps = {
     {"Macaroni2", "Shaker", {{"Colander", "Hide", ""}, {"Drips", "Show", ""}, {"Shaker", "Show", ""}, Offer("Shaker")}},
     {"Samosa2", "Roll", {Wait("2"), {"Dough-0", "DragTo", "Board"}}},
+    {"Croissant4", "Brush", {{"T1", "Hide", ""}, {"T2", "Hide", ""}, {"T3", "Hide", ""}, {"T4", "Hide", ""},
+                             {"Raw1", "Show", ""}, {"Raw2", "Show", ""}, {"Raw3", "Show", ""}, {"Raw4", "Show", ""},
+                             Offer("Brush")}},
+    {"XmasHam2", "Brush", {Wait("1")}},
+    {"Sushi2", "Paddle", {{"Nori", "Hide", ""}, {"Sheet", "Show", ""}, Offer("Paddle")}},
+    {"Steak1", "Spoon", {Offer("Spoon")}},
+    {"Nachos2", "Masher", {Offer("Masher")}},
+    {"Easter1", "Towel", {{"Towel", "Show", ""}}},
+    {"GrilledSalmon2", "Brush", {}},
+    {"GrilledSalmon2", "Shaker", {{"Brush", "Hide", ""}, Offer("Shaker")}},
+    {"GrilledCheeseSandwich1", "Spreader", {{"Spreader", "Show", ""}}},
+    {"Waffles1", "Mixer", {Offer("Mixer")}},
+    {"Breakfast4", "Spoon", {Offer("Spoon")}},
+    {"Omelette2", "Whisk", {Offer("Whisk")}},
 };
 // clang-format on
 
