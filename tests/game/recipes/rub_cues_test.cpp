@@ -122,6 +122,17 @@ const std::vector<RubStep> kSteps = {
     {"Waffles1", "Mixer", {Offer("Mixer")}},
     {"Breakfast4", "Spoon", {Offer("Spoon")}},
     {"Omelette2", "Whisk", {Offer("Whisk")}},
+    {"Tacos1", "Spatula", {{"Spatula", "Show", ""}, Offer("Spatula")}},
+    {"PokeBowlRice", "Paddle", {{"Cooked", "Show", ""}, Offer("Paddle")}},
+    {"MashedPotatoes4", "Spoon", {Offer("Spoon")}},
+    {"Waffles2", "Brush", {}},
+    {"IceCream1", "Masher", {Offer("Masher")}},
+    {"IceCream1", "Whisk", {{"Masher", "Hide", ""}, {"Whisk", "Show", ""}}},
+    {"Bonbons1", "Spoon", {{"Spoon", "Show", ""}, Offer("Spoon")}},
+    {"Fries3", "Shaker", {Offer("Shaker")}},
+    {"HotDog1", "Fan", {}},
+    {"Nachos1", "Salt", {Offer("Salt")}},
+    {"Turkey2", "Spoon", {{"Spoon", "Show", ""}}},
 };
 // clang-format on
 
