@@ -133,6 +133,18 @@ const std::vector<RubStep> kSteps = {
     {"HotDog1", "Fan", {}},
     {"Nachos1", "Salt", {Offer("Salt")}},
     {"Turkey2", "Spoon", {{"Spoon", "Show", ""}}},
+    {"Macaroni3", "Whisk", {{"Whisk", "Show", ""}, Offer("Whisk")}},
+    {"Macaroni4", "Spoon", {{"Spoon", "Show", ""}, Offer("Spoon")}},
+    {"Noodles2", "Sticks", {{"Sticks", "Show", ""}}},
+    {"Lasagne2", "Ladle", {Offer("Ladle")}},
+    {"Lasagne2", "LastLadle", {{"Ladle", "Hide", ""}, {"LastLadle", "Show", ""}, Offer("LastLadle")}},
+    {"Lasagne2", "Grater", {{"Grater", "Show", ""}, Offer("Grater")}},
+    {"Lasagne4", "Knife", {}},
+    {"PumkinPie1", "Spoon", {Offer("Spoon")}},
+    {"PumkinPie2", "Pin", {{"Pin", "Show", ""}}},
+    {"Spaghetti1", "Pin", {}},
+    {"MashedPotatoes1", "Peeler", {{"Slicer", "Show", ""}}},
+    {"GrilledCheeseSandwich2", "Grater", {Offer("Grater")}},
 };
 // clang-format on
 
