@@ -20,11 +20,13 @@ bool SameRoute(const engine::Tween::Route& a, const engine::Tween::Route& b) {
 }  // namespace
 
 void RubCue::Describe(Schema<RubCue>& schema) {
-  schema.Required(MEMBER(guide))
-      .Optional(MEMBER(tool), MEMBER(motion), MEMBER(size), MEMBER(strokes), MEMBER(over), MEMBER(fills), MEMBER(lead),
-                MEMBER(rub), MEMBER(bar), MEMBER(barAt))
+  schema
+      .Optional(MEMBER(guide), MEMBER(from), MEMBER(to), MEMBER(tool), MEMBER(motion), MEMBER(size), MEMBER(strokes),
+                MEMBER(over), MEMBER(fills), MEMBER(hold), MEMBER(lead), MEMBER(rub), MEMBER(bar), MEMBER(barAt))
       .Check([](const RubCue& self) -> std::string {
-        if (self.lead <= 0 || self.rub <= 0) return "'lead' and 'rub' must be above 0";
+        if (!self.guide == !(self.from && self.to)) return "it needs either a 'guide' or both 'from' and 'to'";
+        if (self.hold < 0 || self.lead <= 0 || self.rub <= 0)
+          return "'lead' and 'rub' must be above 0, 'hold' not below";
         return self.strokes < 1 ? "'strokes' must be at least 1" : "";
       });
 }
@@ -35,7 +37,7 @@ std::optional<engine::Tween::Route> RubCue::Route() const {
 }
 
 void RubCue::OnLateFrame() {
-  const auto route = guide->IsActiveInHierarchy() ? engine::Tween::RouteOf(guide) : std::nullopt;
+  const auto route = Current();
   if (!route) {
     following.reset();
     return Show(false);
@@ -55,11 +57,11 @@ void RubCue::OnLateFrame() {
   if (!Rubs(*route)) return Owner()->SetPosition(guide->Position());
   const auto toWorld = [](Vec2 stage) { return Vec3(stage / engine::kStageUnitsPerWorldUnit, 0); };
   Vec3 place;
-  if (elapsed < lead) {
+  if (const float leading = elapsed - hold; leading < lead) {
     const Vec3 start = centre + toWorld(StrokeAt(0));
-    place = route->from + (start - route->from) * engine::Evaluate(engine::Ease::Smooth, elapsed / lead);
+    place = route->from + (start - route->from) * engine::Evaluate(engine::Ease::Smooth, std::max(leading, 0.F) / lead);
   } else {
-    place = centre + toWorld(StrokeAt((elapsed - lead) / rub));
+    place = centre + toWorld(StrokeAt((leading - lead) / rub));
   }
   place.z = route->from.z;
   Owner()->SetPosition(place);
@@ -69,7 +71,16 @@ void RubCue::OnLateFrame() {
 
 void RubCue::OnDisabled() { following.reset(); }
 
+std::optional<engine::Tween::Route> RubCue::Current() const {
+  if (!guide) return engine::Tween::Route{from->Position(), to->Position(), true};
+  return guide->IsActiveInHierarchy() ? engine::Tween::RouteOf(guide) : std::nullopt;
+}
+
 void RubCue::Replay() {
+  if (!guide) {
+    Owner()->SetActive(true);
+    return ExtensionMethods::setAlpha(Owner(), 1);
+  }
   if (!last || following) return;
   guide->SetActive(true);
   guide->SetPosition(last->from);
@@ -121,4 +132,7 @@ void RubCue::PlaceBar() const {
   bar->SetActive(true);
 }
 
-void RubCue::Show(bool shown) { ExtensionMethods::setAlpha(Owner(), shown ? 1 : 0); }
+void RubCue::Show(bool shown) {
+  // Without a guide, whatever shows the hand hides it too.
+  if (guide) ExtensionMethods::setAlpha(Owner(), shown ? 1 : 0);
+}

@@ -18,11 +18,11 @@ struct Call {
 
 struct RubStep {
   std::string scene;
-  std::string tool;         ///< Its hand is TOOLHand.
+  std::string hand;
   std::vector<Call> setUp;  ///< What the scene's earlier steps leave, and the offer.
 };
 
-void PrintTo(const RubStep& step, std::ostream* out) { *out << step.scene << " " << step.tool; }
+void PrintTo(const RubStep& step, std::ostream* out) { *out << step.scene << " " << step.hand; }
 
 struct Copying {
   int copies = 0;
@@ -65,8 +65,7 @@ class RubCueTest : public test::GameTest, public testing::WithParamInterface<Rub
     copying.seconds += static_cast<double>(path.size() + 1) / 60;
   }
 
-  Copying CopyUntilDone(const std::string& tool) {
-    const std::string hand = tool + "Hand";
+  Copying CopyUntilDone(const std::string& hand) {
     Copying copying;
     while (copying.copies <= 3) {
       CopyOnce(hand, copying);
@@ -94,11 +93,11 @@ TEST_P(RubCueTest, CopyingTheHandFinishesTheStep) {
       Find(call.object)->Send(call.method, call.argument);
     }
   }
-  const Copying copying = CopyUntilDone(step.tool);
+  const Copying copying = CopyUntilDone(step.hand);
   std::cout << step.scene << ": " << copying.copies << " copies, " << copying.seconds << " s\n";
   EXPECT_LE(copying.copies, 3);
   EXPECT_THAT(copying.seconds, testing::AllOf(testing::Ge(5), testing::Le(20)));
-  EXPECT_FALSE(HandRubs(step.tool + "Hand"));
+  EXPECT_FALSE(HandRubs(step.hand));
 }
 
 Call Offer(const std::string& tool) { return {tool, "Play", "offer"}; }
@@ -106,49 +105,52 @@ Call Wait(const std::string& seconds) { return {"", "Wait", seconds}; }
 
 // clang-format off
 const std::vector<RubStep> kSteps = {
-    {"Macaroni2", "Shaker", {{"Colander", "Hide", ""}, {"Drips", "Show", ""}, {"Shaker", "Show", ""}, Offer("Shaker")}},
-    {"Samosa2", "Roll", {Wait("2"), {"Dough-0", "DragTo", "Board"}}},
-    {"Croissant4", "Brush", {{"T1", "Hide", ""}, {"T2", "Hide", ""}, {"T3", "Hide", ""}, {"T4", "Hide", ""},
+    {"Macaroni2", "ShakerHand", {{"Colander", "Hide", ""}, {"Drips", "Show", ""}, {"Shaker", "Show", ""}, Offer("Shaker")}},
+    {"Samosa2", "RollHand", {Wait("2"), {"Dough-0", "DragTo", "Board"}}},
+    {"Croissant4", "BrushHand", {{"T1", "Hide", ""}, {"T2", "Hide", ""}, {"T3", "Hide", ""}, {"T4", "Hide", ""},
                              {"Raw1", "Show", ""}, {"Raw2", "Show", ""}, {"Raw3", "Show", ""}, {"Raw4", "Show", ""},
                              Offer("Brush")}},
-    {"XmasHam2", "Brush", {Wait("1")}},
-    {"Sushi2", "Paddle", {{"Nori", "Hide", ""}, {"Sheet", "Show", ""}, Offer("Paddle")}},
-    {"Steak1", "Spoon", {Offer("Spoon")}},
-    {"Nachos2", "Masher", {Offer("Masher")}},
-    {"Easter1", "Towel", {{"Towel", "Show", ""}}},
-    {"GrilledSalmon2", "Brush", {}},
-    {"GrilledSalmon2", "Shaker", {{"Brush", "Hide", ""}, Offer("Shaker")}},
-    {"GrilledCheeseSandwich1", "Spreader", {{"Spreader", "Show", ""}}},
-    {"Waffles1", "Mixer", {Offer("Mixer")}},
-    {"Breakfast4", "Spoon", {Offer("Spoon")}},
-    {"Omelette2", "Whisk", {Offer("Whisk")}},
-    {"Tacos1", "Spatula", {{"Spatula", "Show", ""}, Offer("Spatula")}},
-    {"PokeBowlRice", "Paddle", {{"Cooked", "Show", ""}, Offer("Paddle")}},
-    {"MashedPotatoes4", "Spoon", {Offer("Spoon")}},
-    {"Waffles2", "Brush", {}},
-    {"IceCream1", "Masher", {Offer("Masher")}},
-    {"IceCream1", "Whisk", {{"Masher", "Hide", ""}, {"Whisk", "Show", ""}}},
-    {"Bonbons1", "Spoon", {{"Spoon", "Show", ""}, Offer("Spoon")}},
-    {"Fries3", "Shaker", {Offer("Shaker")}},
-    {"HotDog1", "Fan", {}},
-    {"Nachos1", "Salt", {Offer("Salt")}},
-    {"Turkey2", "Spoon", {{"Spoon", "Show", ""}}},
-    {"Macaroni3", "Whisk", {{"Whisk", "Show", ""}, Offer("Whisk")}},
-    {"Macaroni4", "Spoon", {{"Spoon", "Show", ""}, Offer("Spoon")}},
-    {"Noodles2", "Sticks", {{"Sticks", "Show", ""}}},
-    {"Lasagne2", "Ladle", {Offer("Ladle")}},
-    {"Lasagne2", "LastLadle", {{"Ladle", "Hide", ""}, {"LastLadle", "Show", ""}, Offer("LastLadle")}},
-    {"Lasagne2", "Grater", {{"Grater", "Show", ""}, Offer("Grater")}},
-    {"Lasagne4", "Knife", {}},
-    {"PumkinPie1", "Spoon", {Offer("Spoon")}},
-    {"PumkinPie2", "Pin", {{"Pin", "Show", ""}}},
-    {"Spaghetti1", "Pin", {}},
-    {"MashedPotatoes1", "Peeler", {{"Slicer", "Show", ""}}},
-    {"GrilledCheeseSandwich2", "Grater", {Offer("Grater")}},
+    {"XmasHam2", "BrushHand", {Wait("1")}},
+    {"Sushi2", "PaddleHand", {{"Nori", "Hide", ""}, {"Sheet", "Show", ""}, Offer("Paddle")}},
+    {"Steak1", "SpoonHand", {Offer("Spoon")}},
+    {"Nachos2", "MasherHand", {Offer("Masher")}},
+    {"Easter1", "TowelHand", {{"Towel", "Show", ""}}},
+    {"GrilledSalmon2", "BrushHand", {}},
+    {"GrilledSalmon2", "ShakerHand", {{"Brush", "Hide", ""}, Offer("Shaker")}},
+    {"GrilledCheeseSandwich1", "SpreaderHand", {{"Spreader", "Show", ""}}},
+    {"Waffles1", "MixerHand", {Offer("Mixer")}},
+    {"Breakfast4", "SpoonHand", {Offer("Spoon")}},
+    {"Omelette2", "WhiskHand", {Offer("Whisk")}},
+    {"Tacos1", "SpatulaHand", {{"Spatula", "Show", ""}, Offer("Spatula")}},
+    {"PokeBowlRice", "PaddleHand", {{"Cooked", "Show", ""}, Offer("Paddle")}},
+    {"MashedPotatoes4", "SpoonHand", {Offer("Spoon")}},
+    {"Waffles2", "BrushHand", {}},
+    {"IceCream1", "MasherHand", {Offer("Masher")}},
+    {"IceCream1", "WhiskHand", {{"Masher", "Hide", ""}, {"Whisk", "Show", ""}}},
+    {"Bonbons1", "SpoonHand", {{"Spoon", "Show", ""}, Offer("Spoon")}},
+    {"Fries3", "ShakerHand", {Offer("Shaker")}},
+    {"HotDog1", "FanHand", {}},
+    {"Nachos1", "SaltHand", {Offer("Salt")}},
+    {"Turkey2", "SpoonHand", {{"Spoon", "Show", ""}}},
+    {"Macaroni3", "WhiskHand", {{"Whisk", "Show", ""}, Offer("Whisk")}},
+    {"Macaroni4", "SpoonHand", {{"Spoon", "Show", ""}, Offer("Spoon")}},
+    {"Noodles2", "SticksHand", {{"Sticks", "Show", ""}}},
+    {"Lasagne2", "LadleHand", {Offer("Ladle")}},
+    {"Lasagne2", "LastLadleHand", {{"Ladle", "Hide", ""}, {"LastLadle", "Show", ""}, Offer("LastLadle")}},
+    {"Lasagne2", "GraterHand", {{"Grater", "Show", ""}, Offer("Grater")}},
+    {"Lasagne4", "KnifeHand", {}},
+    {"PumkinPie1", "SpoonHand", {Offer("Spoon")}},
+    {"PumkinPie2", "PinHand", {{"Pin", "Show", ""}}},
+    {"Spaghetti1", "PinHand", {}},
+    {"MashedPotatoes1", "PeelerHand", {{"Slicer", "Show", ""}}},
+    {"GrilledCheeseSandwich2", "GraterHand", {Offer("Grater")}},
+    {"Pizza2", "PinHand", {{"Ball", "DragTo", "Board"}}},
+    {"Croissant2", "PinHand", {{"Butter", "DragTo", "Lump"}}},
+    {"D2", "RollHint", {}},
 };
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Scenes, RubCueTest, testing::ValuesIn(kSteps),
-                         [](const auto& info) { return info.param.scene + info.param.tool; });
+                         [](const auto& info) { return info.param.scene + info.param.hand; });
 
 }  // namespace
