@@ -29,7 +29,7 @@ struct Copying {
   double seconds = 0;  ///< With the finger down.
 };
 
-class RubCueTest : public test::GameTest, public testing::WithParamInterface<RubStep> {
+class RubbingStepTest : public test::GameTest, public testing::WithParamInterface<RubStep> {
  protected:
   static Vec2 ToStage(Vec3 world) { return Vec2(world) * engine::kStageUnitsPerWorldUnit; }
   static Vec2 StageOf(const ObjectRef& object) { return ToStage(object->Position()); }
@@ -76,7 +76,7 @@ class RubCueTest : public test::GameTest, public testing::WithParamInterface<Rub
   }
 };
 
-TEST_P(RubCueTest, CopyingTheHandFinishesTheStep) {
+TEST_P(RubbingStepTest, CopyingTheHandFinishesTheStep) {
   const RubStep& step = GetParam();
   Launch(step.scene);
   Run(0.5);
@@ -150,7 +150,7 @@ const std::vector<RubStep> kSteps = {
 };
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(Scenes, RubCueTest, testing::ValuesIn(kSteps),
+INSTANTIATE_TEST_SUITE_P(Scenes, RubbingStepTest, testing::ValuesIn(kSteps),
                          [](const auto& info) { return info.param.scene + info.param.hand; });
 
 }  // namespace
