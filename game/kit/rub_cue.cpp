@@ -22,12 +22,13 @@ bool SameRoute(const engine::Tween::Route& a, const engine::Tween::Route& b) {
 void RubCue::Describe(Schema<RubCue>& schema) {
   schema
       .Optional(MEMBER(guide), MEMBER(from), MEMBER(to), MEMBER(tool), MEMBER(motion), MEMBER(size), MEMBER(strokes),
-                MEMBER(over), MEMBER(fills), MEMBER(hold), MEMBER(lead), MEMBER(rub), MEMBER(bar), MEMBER(barAt))
+                MEMBER(sweeps), MEMBER(over), MEMBER(fills), MEMBER(hold), MEMBER(lead), MEMBER(rub), MEMBER(bar),
+                MEMBER(barAt))
       .Check([](const RubCue& self) -> std::string {
         if (!self.guide == !(self.from && self.to)) return "it needs either a 'guide' or both 'from' and 'to'";
         if (self.hold < 0 || self.lead <= 0 || self.rub <= 0)
           return "'lead' and 'rub' must be above 0, 'hold' not below";
-        return self.strokes < 1 ? "'strokes' must be at least 1" : "";
+        return self.strokes < 1 || self.sweeps < 0 ? "'strokes' must be at least 1, 'sweeps' not below 0" : "";
       });
 }
 
@@ -115,8 +116,9 @@ void RubCue::Survey(const engine::Tween::Route& route) {
 
 Vec2 RubCue::StrokeAt(float share) const {
   const float phase = kTurn * static_cast<float>(strokes) * share;
-  // One slow sweep out and back takes the strokes over all the places that are left.
-  const Vec2 sweep = Vec2(spread) * engine::kStageUnitsPerWorldUnit * std::sin(kTurn * share);
+  // Slow sweeps out and back take the strokes over all the places that are left.
+  const Vec2 sweep =
+      Vec2(spread) * engine::kStageUnitsPerWorldUnit * std::sin(kTurn * static_cast<float>(sweeps) * share);
   if (motion == Motion::Round) return sweep + Vec2{size.x * std::sin(phase), size.y * std::cos(phase)};
   return sweep + size * std::sin(phase);
 }

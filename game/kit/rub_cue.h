@@ -47,6 +47,7 @@ class RubCue : public Component {
   Motion motion = Motion::Stroke;
   Vec2 size{60, 0};      ///< Half a stroke, in stage units: a round one's radii.
   int strokes = 5;       ///< Back-and-forths or rounds in each run.
+  int sweeps = 1;        ///< Passes out and back over the spread of the places in each run.
   List<ObjectRef> over;  ///< Where there is work; by default the end of the guide's route.
   bool fills = true;     ///< Work is left in a place while it is not opaque; false: while it is not clear.
   float hold = 0;        ///< Seconds on the tool first, as if taking hold of it.

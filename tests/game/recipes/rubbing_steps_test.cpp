@@ -60,8 +60,6 @@ class RubbingStepTest : public test::GameTest, public testing::WithParamInterfac
     for (size_t i = 1; i < path.size(); ++i) host->MoveTo(path[i]);
     host->Release(path.back());
     ++copying.copies;
-    std::cout << "  copy " << copying.copies << ": " << path.size() << " frames, progress "
-              << Find("ProgressFill")->LocalScale().x << "\n";
     copying.seconds += static_cast<double>(path.size() + 1) / 60;
   }
 
@@ -117,7 +115,7 @@ const std::vector<RubStep> kSteps = {
     {"Easter1", "TowelHand", {{"Towel", "Show", ""}}},
     {"GrilledSalmon2", "BrushHand", {}},
     {"GrilledSalmon2", "ShakerHand", {{"Brush", "Hide", ""}, Offer("Shaker")}},
-    {"GrilledCheeseSandwich1", "SpreaderHand", {{"Spreader", "Show", ""}}},
+    {"GrilledCheeseSandwich1", "SpreaderHand", {{"Sliced", "Play", "lay-out"}, Wait("2")}},
     {"Waffles1", "MixerHand", {Offer("Mixer")}},
     {"Breakfast4", "SpoonHand", {Offer("Spoon")}},
     {"Omelette2", "WhiskHand", {Offer("Whisk")}},
@@ -147,6 +145,8 @@ const std::vector<RubStep> kSteps = {
     {"Pizza2", "PinHand", {{"Ball", "DragTo", "Board"}}},
     {"Croissant2", "PinHand", {{"Butter", "DragTo", "Lump"}}},
     {"D2", "RollHint", {}},
+    {"XmasHam1", "CutHint", {}},
+    {"Turkey3", "CarveHint", {}},
 };
 // clang-format on
 
