@@ -66,8 +66,6 @@ void RubCue::OnLateFrame() {
   }
   place.z = route->from.z;
   Owner()->SetPosition(place);
-  // Upright, though the tool that carries it may be turned.
-  ExtensionMethods::SetRotation(Owner(), 0, 0, 0);
 }
 
 void RubCue::OnDisabled() { following.reset(); }
