@@ -12,6 +12,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "game/kit/extension_methods.h"
+#include "game/kit/rub_cue.h"
 
 namespace {
 
@@ -114,6 +115,12 @@ bool Cue::IsShowing() const {
     if (object->visuals.group && object->visuals.group->Alpha() < 0.05F) return false;
   }
   return IsRunning() && Owner()->LocalToWorld().IsInvertible();
+}
+
+std::optional<engine::Tween::Route> Cue::Route() const {
+  // A rubbing hand moves by itself, with no tween of its own.
+  if (const Ref<RubCue> rubbing = Owner()->Get<RubCue>()) return rubbing->Route();
+  return engine::Tween::RouteOf(Owner());
 }
 
 void Cue::OnCreated() {
@@ -267,6 +274,7 @@ void CueReminder::Describe(Schema<CueReminder>& schema) {
 
 void CueReminder::Forget() {
   lastRoute.reset();
+  lastRubbing = nullptr;
   lastDragged = nullptr;
   hand->SetActive(false);
 }
@@ -280,7 +288,10 @@ void CueReminder::OnFrame() {
     cued = true;
     if (cue->aside) continue;
     // A tap that is asked for ends the drag before it.
-    if (!seenInStep || cue->Route()) lastRoute = cue->Route();
+    if (!seenInStep || cue->Route()) {
+      lastRoute = cue->Route();
+      lastRubbing = cue->Owner()->Get<RubCue>();
+    }
     seenInStep = true;
     lastDragged = nullptr;
   }
@@ -302,6 +313,7 @@ void CueReminder::Remind() {
     start = lastDragged->Position();
   }
 
+  if (start && lastRubbing) return lastRubbing->Replay();
   const bool wasShown = hand->IsActive();
   hand->SetActive(start.has_value());
   if (!start || wasShown) return;

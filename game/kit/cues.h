@@ -6,6 +6,7 @@
 #include "engine/animation/tween.h"
 #include "engine/prelude.h"
 
+class RubCue;
 class TapCount;
 
 /// Marks a hint hand, an arrow or a button that asks to be pressed. Its object's position is the point that it shows.
@@ -18,7 +19,7 @@ class Cue : public Component {
   bool IsShowing() const;
 
   /// The drag that it shows; nothing for one that asks for a tap.
-  std::optional<engine::Tween::Route> Route() const { return engine::Tween::RouteOf(Owner()); }
+  std::optional<engine::Tween::Route> Route() const;
   /// How many taps it shows are still wanted; a cue that shows no count asks for one.
   int TapsShown() const;
 
@@ -114,6 +115,7 @@ class CueReminder : public Component {
   float delay = 1.5F;
 
   std::optional<engine::Tween::Route> lastRoute;
+  Ref<RubCue> lastRubbing;  ///< Shown again as it was, rather than as a slide.
   ObjectRef lastDragged;
   float idle = 0;
 };

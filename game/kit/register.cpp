@@ -7,14 +7,16 @@
 #include "game/kit/displays.h"
 #include "game/kit/dragging.h"
 #include "game/kit/fade.h"
+#include "game/kit/gauge.h"
 #include "game/kit/motions.h"
 #include "game/kit/objectives.h"
 #include "game/kit/oddments.h"
 #include "game/kit/progressions.h"
 #include "game/kit/reactions.h"
+#include "game/kit/rub_cue.h"
 
 void RegisterKit(Registry& registry) {
-  registry.Add<Fade, Cue, TapCount, CueReminder, Choice, Movable>();
+  registry.Add<Fade, Gauge, Cue, TapCount, CueReminder, RubCue, Choice, Movable>();
   registry.Add<ClickObjective, WaitObjective, PlayAnimation, PlayLegacyAnimation, PooringObjective, MoveToObjective,
                ObjectivesGroup, StateChecKObjective, DisableObjective>();
   registry.Add<ProgressiveObjective, KeepAliveProgressObjective, ImprovedProgressiveObjective>();

@@ -1,6 +1,7 @@
 // What the samosa steps do beside the recipe's main path.
 
 #include "engine/storage/prefs.h"
+#include "game/kit/cues.h"
 #include "game/recipes/recipe_step.h"
 #include "tests/support/game_test.h"
 
@@ -58,9 +59,9 @@ TEST_F(SamosasTest, TheRollerWaitsForTheDoughAndWorksOnlyOverIt) {
   host->Press(rest);
   roll(-80, 10);
   EXPECT_FALSE(Shown("Rolled"));
-  roll(0, 40);
+  roll(0, 107);
   EXPECT_NEAR(Find("ProgressFill")->LocalScale().x, 0.5, 0.02);
-  roll(0, 40);
+  roll(0, 112);
   EXPECT_NEAR(At("Roller-1").x, rest.x, 0.01);
   EXPECT_FALSE(Shown("Progress"));
 }
@@ -69,7 +70,7 @@ TEST_F(SamosasTest, AThingWithoutAnIdIsIgnored) {
   Enter("Samosa2");
   Find("Dough-0")->name = "Stray";
   Drag("Stray", "Board");
-  EXPECT_TRUE(Shown("Hand") && !Shown("Ball"));
+  EXPECT_TRUE(Find<Cue>("RollHand")->IsShowing() && !Shown("Ball"));
 }
 
 }  // namespace

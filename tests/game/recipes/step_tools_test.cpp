@@ -31,8 +31,13 @@ class StepToolTest : public test::GameTest {
     host->Release(places.back());
   }
 
-  static bool HandLeadsTo(const std::string& name) {
-    return Shown("Hand") && engine::Distance2D(Find<Cue>("Hand")->Route()->to * 72.F, At(name)) < 1;
+  static bool HandLeadsTo(const std::string& name, const std::string& hand = "Hand") {
+    return HandLeadsTo(At(name), hand);
+  }
+  /// A rubbing tool's own hand rubs about the middle of what is left to do.
+  static bool HandLeadsTo(Vec2 place, const std::string& name) {
+    const Ref<Cue> hand = Find<Cue>(name);
+    return hand->IsShowing() && engine::Distance2D(hand->Route()->to * 72.F, place) < 1;
   }
   static float RenderAlpha(const std::string& name) { return Find<engine::Image>(name)->RenderAlpha(); }
 };
@@ -49,15 +54,15 @@ TEST_F(StepToolTest, RubbingLeadsToWhatIsLeftAndCompletesOnce) {
 - {{use: Rub, name: Brush, at: [500, -100], with: {{item: kitchen/brush, over: [A, B, C], covers: Raw/*, reveals: {1},
                                                   start: offer, then: [Next.Show, Times.AddCurrent]}}}})",
                     reveals ? 0 : 1, reveals));
-    EXPECT_TRUE(HandLeadsTo("A"));
+    EXPECT_TRUE(HandLeadsTo((At("A") + At("B")) / 2.F, "BrushHand"));
     Scrub("Brush", {At("A")}, 140);
     EXPECT_NEAR(Find("ProgressFill")->LocalScale().x, 1.F / 3, 0.01);
     EXPECT_EQ(getAlpha(Find("RawA")), reveals ? 0 : 1);
-    EXPECT_TRUE(HandLeadsTo("B"));
+    EXPECT_TRUE(HandLeadsTo("B", "BrushHand"));
 
     Scrub("Brush", {At("B")}, 200);
     EXPECT_TRUE(Shown("Next"));
-    EXPECT_FALSE(Shown("Twice") || Shown("Progress") || Shown("Hand") || Shown("BrushBits"));
+    EXPECT_FALSE(Shown("Twice") || Shown("Progress") || Find<Cue>("BrushHand")->IsShowing() || Shown("BrushBits"));
     EXPECT_NEAR(getAlpha(Find("C")), reveals ? 1 : 0, reveals ? 0.05 : 0);
     EXPECT_LT(engine::Distance2D(At("Brush"), {500, -100}), 0.01);
   }
