@@ -2,6 +2,7 @@
 
 #include "engine/ui/image.h"
 #include "game/dish/stores.h"
+#include "game/kit/cues.h"
 #include "tests/game/shell/shell_fixture.h"
 
 namespace {
@@ -15,9 +16,12 @@ TEST_F(CroissantsTest, ServesThePipedAndDecoratedCroissantsAndTicksTheirCardUnti
   for (const char* filling : {"Filling1", "Filling2", "Filling3", "Filling4"}) {
     EXPECT_FALSE(Find<engine::Image>(filling)->IsEnabled()) << filling;
   }
-  // The bag fills whatever it passes over on its way, so each drag may fill more than its own.
+  // The hand starts on the bag's middle, where a child takes hold of it, and not on its nozzle; the nozzle then comes
+  // under the finger. The bag fills whatever it passes over on its way, so each drag may fill more than its own.
+  ASSERT_TRUE(Find<Cue>("BagHand")->Route());
+  EXPECT_LT(engine::Distance(Find<Cue>("BagHand")->Route()->from, Find("BagPicture")->Position()), 0.01F);
   for (const char* spot : {"Filling2Spot", "Filling4Spot", "Filling3Spot", "Filling1Spot"}) {
-    if (Shown(spot)) Drag("Bag", spot);
+    if (Shown(spot)) Drag("BagPicture", spot);
     Run(0.3);
     EXPECT_FALSE(Shown(spot));
   }
