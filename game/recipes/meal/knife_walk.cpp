@@ -36,7 +36,7 @@ bool StrokeArea::TakesInput() const {
 }
 
 void StrokeArea::OnBeginDrag(const engine::PointerEvent&) {
-  last = PointerOnStage();
+  last = strokeFrom = PointerOnStage();
   travelled = 0;
   hasStruck = false;
 }
@@ -54,11 +54,15 @@ void StrokeArea::OnEndDrag(const engine::PointerEvent&) {
 }
 
 void StrokeArea::OnPointerClick(const engine::PointerEvent&) {
+  strokeFrom = PointerOnStage();
   Moved.Invoke();
   Strike();
 }
 
 void StrokeArea::Strike() {
+  // The next stroke of the same drag begins where this one struck.
+  struck = {strokeFrom, PointerOnStage()};
+  strokeFrom = struck.second;
   travelled = 0;
   hasStruck = resting = true;
   CancelCalls();

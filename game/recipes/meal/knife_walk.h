@@ -33,6 +33,10 @@ class StrokeArea : public Component, public engine::DragHandler, public engine::
  public:
   static void Describe(Schema<StrokeArea>& schema);
 
+  /// Where the finger went for the last stroke, on the stage: from where that stroke began to where it struck. A tap
+  /// is a stroke of no length.
+  std::pair<Vec3, Vec3> LastStroke() const { return struck; }
+
  private:
   void OnBeginDrag(const engine::PointerEvent&) override;
   void OnDrag(const engine::PointerEvent&) override;
@@ -45,7 +49,8 @@ class StrokeArea : public Component, public engine::DragHandler, public engine::
   float pause = 0.4F;  ///< The least time between two strokes of one drag.
   SceneEvent Moved, Stroke;
 
-  Vec3 last{0};
+  Vec3 last{0}, strokeFrom{0};
+  std::pair<Vec3, Vec3> struck;
   float travelled = 0;
   bool hasStruck = false, resting = false;
 };
