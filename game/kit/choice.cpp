@@ -39,8 +39,17 @@ Vec3 FreePlace(const Object& area, const ObjectRef& container) {
   return best;
 }
 
-/// The least room, in world units, between what lies on the dish and a thing dropped on top of it.
-constexpr float kCrowded = 0.5F;
+/// The least room, in world units, between what lies on the dish and a thing dropped on top of it: at least this, and
+/// most of the width of the widest thing there, so that a new one leaves the others in sight.
+constexpr float kCrowded = 0.5F, kShareOfWidth = 0.8F;
+
+float Crowded(const ObjectRef& container) {
+  float crowded = kCrowded;
+  for (const ObjectRef& other : container ? container->Children() : List<ObjectRef>{}) {
+    crowded = std::max(crowded, kShareOfWidth * other->WorldBounds().width);
+  }
+  return crowded;
+}
 
 float RoomAt(Vec3 place, const ObjectRef& container, float most) {
   for (const ObjectRef& other : container ? container->Children() : List<ObjectRef>{}) {
@@ -52,15 +61,16 @@ float RoomAt(Vec3 place, const ObjectRef& container, float most) {
 /// `place`, unless it lands on something that is there already: then the roomiest place close by in the area, so that
 /// things dropped at one spot still lie side by side and not in a pile.
 Vec3 Beside(const Object& area, const ObjectRef& container, Vec3 place) {
-  if (RoomAt(place, container, kCrowded) >= kCrowded) return place;
+  const float crowded = Crowded(container);
+  if (RoomAt(place, container, crowded) >= crowded) return place;
   constexpr int kAngles = 12;
   Vec3 best = place;
-  float mostRoom = RoomAt(place, container, 2 * kCrowded);
-  for (const float reach : {kCrowded * 1.2F, kCrowded * 2}) {
+  float mostRoom = RoomAt(place, container, 2 * crowded);
+  for (const float reach : {crowded * 1.2F, crowded * 2}) {
     for (int i = 0; i < kAngles; ++i) {
       const float angle = static_cast<float>(i) * 2 * engine::kPi / kAngles;
       const Vec3 near = Inside(area, Vec2(place) + Vec2{std::cos(angle), std::sin(angle)} * reach);
-      const float room = RoomAt(near, container, 2 * kCrowded);
+      const float room = RoomAt(near, container, 2 * crowded);
       if (room > mostRoom + 0.01F) std::tie(best, mostRoom) = std::pair(near, room);
     }
   }

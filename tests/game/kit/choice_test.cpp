@@ -58,6 +58,18 @@ TEST_F(ChoiceTest, ThingsDroppedOnOneSpotLieSideBySide) {
   }
 }
 
+TEST_F(ChoiceTest, AThingDroppedCloseByKeepsMostOfAWideOneInSight) {
+  Open(kDish);
+  Find("Area/ToppingMould")->SetSize({90, 90});
+  Drag("BerryItem", Vec2(0, 0));
+  Run(1);
+  Drag("BerryItem", Vec2(45, 0));
+  Run(1);
+  const ObjectRef toppings = Find("Area/Toppings");
+  ASSERT_EQ(toppings->ChildCount(), 2);
+  EXPECT_GT(engine::Distance2D(host->StagePosition(toppings->Child(0)), host->StagePosition(toppings->Child(1))), 67);
+}
+
 TEST_F(ChoiceTest, AFullDishTakesNoMore) {
   Open(kDish);
   for (int i = 0; i < 5; ++i) Tap("BerryItem");
