@@ -1,6 +1,7 @@
 #include "game/recipes/meal/cut_lines.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "game/kit/extension_methods.h"
@@ -18,6 +19,13 @@ float DistanceToSegment(Vec3 point, Vec3 a, Vec3 b) {
   const float t =
       lengthSquared > 0 ? std::clamp((off.x * along.x + off.y * along.y) / lengthSquared, 0.0F, 1.0F) : 0.0F;
   return engine::Distance2D(p, s + t * along);
+}
+
+/// How far a stroke runs across a line: its length times the sine of the angle between them.
+float Across(Vec3 stroke, Vec3 line) {
+  const float lineLength = engine::Distance2D(Vec2{line.x, line.y}, {});
+  if (lineLength <= 0) return 0;
+  return std::abs(stroke.x * line.y - stroke.y * line.x) / lineLength;
 }
 
 }  // namespace
@@ -51,7 +59,9 @@ int CutLines::Chosen() const {
   float bestDistance = std::numeric_limits<float>::max();
   for (int line = 0; line < starts.Count(); ++line) {
     if (cut.Contains(line)) continue;
-    const float distance = DistanceToSegment(middle, starts[line]->Position(), ends[line]->Position());
+    const Vec3 start = starts[line]->Position(), end = ends[line]->Position();
+    // Where lines cross, the one that runs the way the knife went is meant.
+    const float distance = DistanceToSegment(middle, start, end) + Across(strokeTo - strokeFrom, end - start);
     if (distance < bestDistance) best = line, bestDistance = distance;
   }
   return best;

@@ -1,5 +1,6 @@
 // Cutting along lines: where a stroke goes decides what is cut, and the hand always leads to a line still to cut.
 
+#include "game/recipes/meal/cut_lines.h"
 #include "engine/audio/audio_source.h"
 #include "tests/support/game_test.h"
 
@@ -77,6 +78,24 @@ TEST_F(CutLinesTest, InOrderTheLinesAreCutOneAfterTheOtherWhereverTheStrokeGoes)
   host->Drag({180, 120}, {210, -120});
   EXPECT_EQ(Shown(), "110");
   EXPECT_FLOAT_EQ(Led(), 200);
+}
+
+TEST_F(CutLinesTest, WhereLinesCrossTheOneAlongTheStrokeIsCut) {
+  Open(R"(
+- use: Kitchen
+- {name: Rising, children: [{name: RisingFrom, at: [-100, -100]}, {name: RisingTo, at: [100, 100]}]}
+- {name: Falling, children: [{name: FallingFrom, at: [-100, 100]}, {name: FallingTo, at: [100, -100]}]}
+- {name: From}
+- {name: To}
+- {use: Hand, name: Hint, with: {from: From, to: To}}
+- name: Area
+  size: [500, 400]
+  StrokeArea: {Stroke: Area.Cut}
+  CutLines: {hand: Hint, from: From, to: To, starts: [Rising/RisingFrom, Falling/FallingFrom],
+             ends: [Rising/RisingTo, Falling/FallingTo], nearest: true}
+)");
+  host->Drag({-33, 75}, {73, -31});
+  EXPECT_EQ(Find<CutLines>("Area")->CutSoFar(), List<int>{1});
 }
 
 }  // namespace
