@@ -3,6 +3,7 @@
 #include "engine/animation/tween.h"
 #include "engine/core/random.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "game/kit/pointer.h"
 
 namespace {
@@ -43,10 +44,17 @@ Vec3 FreePlace(const Object& area, const ObjectRef& container) {
 /// most of the width of the widest thing there, so that a new one leaves the others in sight.
 constexpr float kCrowded = 0.5F, kShareOfWidth = 0.8F;
 
+/// The width of what is drawn of a thing on the dish: a sprite that lines up with the whole dish is mostly clear.
+float DrawnWidth(const ObjectRef& thing) {
+  const float width = thing->WorldBounds().width;
+  const auto image = thing->Get<engine::Image>();
+  return image && image->sprite ? width * image->sprite->drawn.width : width;
+}
+
 float Crowded(const ObjectRef& container) {
   float crowded = kCrowded;
   for (const ObjectRef& other : container ? container->Children() : List<ObjectRef>{}) {
-    crowded = std::max(crowded, kShareOfWidth * other->WorldBounds().width);
+    crowded = std::max(crowded, kShareOfWidth * DrawnWidth(other));
   }
   return crowded;
 }
