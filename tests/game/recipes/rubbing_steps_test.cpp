@@ -145,8 +145,6 @@ const std::vector<RubStep> kSteps = {
     {"Pizza2", "PinHand", {{"Ball", "DragTo", "Board"}}},
     {"Croissant2", "PinHand", {{"Butter", "DragTo", "Lump"}}},
     {"D2", "RollHint", {}},
-    {"XmasHam1", "CutHint", {}},
-    {"Turkey3", "CarveHint", {}},
 };
 // clang-format on
 
