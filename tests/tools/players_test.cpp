@@ -19,7 +19,7 @@ class Stagehand : public Component {
   static void Describe(Schema<Stagehand>& schema) {
     schema.Optional(MEMBER(freezesOnPause), MEMBER(cue), MEMBER(tongs), MEMBER(eased))
         .Methods(MEMBER(Load), MEMBER(Throw), MEMBER(CallNobody), MEMBER(GetLost), MEMBER(Hold), MEMBER(LetGo),
-                 MEMBER(Trace), MEMBER(Traced), MEMBER(Work), MEMBER(Eat), MEMBER(Take));
+                 MEMBER(Trace), MEMBER(Traced), MEMBER(Work), MEMBER(Eat), MEMBER(Cut), MEMBER(Take));
   }
 
  private:
@@ -48,6 +48,12 @@ class Stagehand : public Component {
     trace.clear();
   }
   void Eat(const ObjectRef& thing) { thing->SetActive(false); }
+  /// Hides the first of the lines that is still shown, as a knife's cut does.
+  void Cut(const ObjectRef& lines) {
+    for (const ObjectRef& line : lines->Children()) {
+      if (line->IsActive()) return line->SetActive(false);
+    }
+  }
   /// Hides the cue for a while, as a pan does while it fries.
   void Work() { workUntil = Time::Now() + 3; }
   void OnFrame() override {
@@ -275,6 +281,14 @@ TEST_F(PlayersTest, TheCopyingChildCopiesWhatTheCueShows) {
   object: {name: Piece, size: 120, DragReaction: {box: Hopper, EndDrag: [Four.AddCurrent, Step.Eat(self)]}}
 - {name: Pieces, at: [-400, 0], children: [{use: Piece}, {use: Piece}, {use: Piece}, {use: Piece}]}
 - {name: Hand, Cue: {from: Pieces, to: Hopper}})",
+      // A knife that rests in one place cuts four lines, and the hand leads to the next one each time: four steps.
+      R"(
+- {name: Four, CountReaction: {_target: 4, OnCompleted: Step.Load(Selection)}}
+- name: Lines
+  at: [300, 0]
+  children: [{name: L1, at: [0, -150]}, {name: L2, at: [0, -50]}, {name: L3, at: [0, 50]}, {name: L4, at: [0, 150]}]
+- {name: Knife, at: [-400, 0], size: 120, Draggable: {End: [Four.AddCurrent, Step.Cut(Lines), Hand.Hide, Hand.Show]}}
+- {name: Hand, Cue: {from: Knife, to: [L1, L2, L3, L4]}})",
       // An arrow stands still while its tip bounces: a tap where its object is.
       R"(
 - {name: Twice, CountReaction: {_target: 2, OnCompleted: Step.Load(Selection)}}

@@ -192,18 +192,21 @@ void Copier::Copy(const Hint& hint) {
   lastCued = trial.Seconds();
 }
 
-/// The same things under the ends, and the same start: cuts of one board along other lines are other steps, while a
-/// rub's strokes may end wherever work is left.
+/// The same things under the ends, and the same start and end: cuts of one board along other lines are other steps,
+/// and so is a cut that a knife from the same rest makes at the next place shown.
 bool Copier::Shows(const Step& step, const std::string& things, const Gesture& gesture) {
-  return step.things == things && engine::Distance2D(step.start, gesture.path.front()) < kSamePlace;
+  return step.things == things && engine::Distance2D(step.start, gesture.path.front()) < kSamePlace &&
+         engine::Distance2D(step.end, gesture.path.back()) < kSamePlace;
 }
 
 Copier::Step& Copier::StepOf(const Gesture& gesture, const std::string& things, const Cue& cue) {
   const auto known = std::ranges::find_if(steps, [&](const Step& step) { return Shows(step, things, gesture); });
   if (known != steps.end()) return *known;
   const int taps = cue.TapsShown();
-  return steps.emplace_back(
-      Step{.things = things, .start = gesture.path.front(), .limit = gesture.IsTap() && taps > 1 ? taps : kCopies});
+  return steps.emplace_back(Step{.things = things,
+                                 .start = gesture.path.front(),
+                                 .end = gesture.path.back(),
+                                 .limit = gesture.IsTap() && taps > 1 ? taps : kCopies});
 }
 
 void Copier::EndSteps(const std::function<bool(const Step&)>& which) {

@@ -40,7 +40,7 @@ class Copier {
  private:
   struct Step {
     std::string things;  ///< Under the gesture's ends.
-    Vec2 start;          ///< Of its first copy.
+    Vec2 start, end;     ///< Of its first copy.
     std::string cue;     ///< That showed it last: a reminder may show it again with a hand of its own.
     std::string shown;   ///< The gesture that was copied last, and what lay under its ends.
     int limit = 0, copies = 0;
