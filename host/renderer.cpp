@@ -11,6 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/screen.h"
 #include "host/pictures.h"
+#include "host/soft_triangles.h"
 
 #ifdef __SANITIZE_ADDRESS__
 // The graphics driver keeps memory in its globals. Were it unloaded, the leak check would report all of that.
@@ -111,6 +112,8 @@ Renderer::Renderer(SDL_Window& window, bool vsync, PageReads ahead) : ahead(std:
   SetRendererHints();
   renderer.reset(SDL_CreateRenderer(&window, -1, vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
   if (!renderer) ThrowSdlError("Cannot draw");
+  SDL_RendererInfo info{};
+  software = SDL_GetRendererInfo(renderer.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
   SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
 }
 
@@ -157,14 +160,38 @@ void Renderer::Draw(const engine::DrawList& list, engine::Vec2 size) {
   for (const engine::Vertex& vertex : list.vertices)
     uvs.push_back({engine::Clamp01(vertex.u), engine::Clamp01(vertex.v)});
 
+  if (software) {
+    cutVertices.assign(list.vertices.begin(), list.vertices.end());
+    for (engine::Vertex& vertex : cutVertices) {
+      vertex.u = engine::Clamp01(vertex.u);
+      vertex.v = engine::Clamp01(vertex.v);
+    }
+  }
+
   for (const engine::Batch& batch : list.batches) {
     SDL_Texture* texture = batch.texture ? TextureFor(*batch.texture) : nullptr;
     if (batch.indexCount == 0 || (batch.texture && !texture)) continue;
+    if (software && texture) {
+      DrawCut(list, batch, texture);
+      continue;
+    }
     const engine::Vertex& first = list.vertices.front();
     SDL_RenderGeometryRaw(renderer.get(), texture, &first.x, sizeof first, reinterpret_cast<const SDL_Color*>(&first.r),
                           sizeof first, &uvs.front().x, sizeof(SDL_FPoint), static_cast<int>(list.vertices.size()),
                           &list.indices[batch.firstIndex], batch.indexCount, sizeof(int));
   }
+}
+
+void Renderer::DrawCut(const engine::DrawList& list, const engine::Batch& batch, SDL_Texture* texture) {
+  int width = 0, height = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+  cutIndices.clear();
+  CutTriangles(cutVertices, std::span(list.indices).subspan(batch.firstIndex, batch.indexCount),
+               SoftTriangleArea(std::max(width, height)), cutIndices);
+  const engine::Vertex& first = cutVertices.front();
+  SDL_RenderGeometryRaw(renderer.get(), texture, &first.x, sizeof first, reinterpret_cast<const SDL_Color*>(&first.r),
+                        sizeof first, &first.u, sizeof first, static_cast<int>(cutVertices.size()), cutIndices.data(),
+                        static_cast<int>(cutIndices.size()), sizeof(int));
 }
 
 void Renderer::Prepare(const engine::DrawList& list) {

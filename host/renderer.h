@@ -80,6 +80,8 @@ class Renderer {
 
   /// Onto a target of `size` pixels.
   void Draw(const engine::DrawList& list, engine::Vec2 size);
+  /// A batch on SDL's software renderer, whose triangles are cut small enough for it from `cutVertices`.
+  void DrawCut(const engine::DrawList& list, const engine::Batch& batch, SDL_Texture* texture);
   /// Reads at once all the files that the list needs and the card lacks, a few side by side, after making room for
   /// them.
   void Prepare(const engine::DrawList& list);
@@ -99,6 +101,9 @@ class Renderer {
   std::unordered_map<const engine::Texture*, engine::Lifeline> notDrawn;  ///< Since they were read ahead.
   std::unordered_map<const engine::Texture*, Uploaded> textures;
   std::vector<SDL_FPoint> uvs;
+  bool software = false;                    ///< SDL's own renderer, which draws on the processor.
+  std::vector<engine::Vertex> cutVertices;  ///< The list's, with its texture coordinates within 0..1, and the cuts'.
+  std::vector<int> cutIndices;
   int64_t frame = 0;
   float pixelsPerStageUnit = 1;  ///< Of the present target.
 };

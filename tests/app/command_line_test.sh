@@ -34,6 +34,9 @@ if [[ ! -d /dev/dri ]]; then # With a card, a bare console is a display.
   [[ -f $data/pancakes/pancakes.png ]] || { echo "FAILED: the tool that the game offers drew nothing" && status=1; }
 fi
 
+# Where OpenGL fails, or where asked to, the game draws with SDL's own renderer. The title turns large sprites.
+expect 0 '' timeout --preserve-status -s TERM 8 env SDL_VIDEODRIVER=dummy ./simmora --scene Intro
+
 export SDL_VIDEODRIVER=offscreen
 expect 2 "There is no scene 'Stil'; the nearest is 'Still'.*" ./simmora --scene Stil
 expect 0 "*/share/simmora/content/Scenes/Still.yaml*" bash -c "$(suggested ./simmora --scene Nowhere)"

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <future>
+#include <numbers>
 
 #include "host/frame_pacer.h"
 #include "host/pictures.h"
@@ -286,6 +287,40 @@ TEST_F(WindowTest, TexturesThatMakeRoomForNewPagesAreFreedBeforeThoseAreRead) {
   // The new pages come in as the old ones go; what is held beside them is only the few being read.
   const double grown = ReadResident().peak - before;
   EXPECT_LT(grown, static_cast<double>(Renderer::kTextureBudget) / 2) << grown / (1 << 20) << " MB more at the peak";
+}
+
+TEST_F(WindowTest, SdlsOwnRendererDrawsLargeTurnedPagesWhole) {
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  Renderer renderer(*window, false);
+  SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+  // A page of the largest size that the baker makes, red on its left half and blue on its right.
+  constexpr int kSide = 2048;
+  const Bytes red{255, 0, 0, 255}, blue{0, 0, 255, 255};
+  engine::Texture page;
+  page.pixels = {kSide, kSide};
+  for (int i = 0; i < kSide * kSide; ++i) {
+    const Bytes& colour = i % kSide < kSide / 2 ? red : blue;
+    page.pixels.rgba.insert(page.pixels.rgba.end(), colour.begin(), colour.end());
+  }
+  // Turned about the middle of the screen and reaching past it on every side, as the title's rays do.
+  const engine::Vec2 size = engine::kStageSize, middle = size / 2.F;
+  constexpr float kHalf = 900;
+  for (float degrees : {0.F, 0.5F, 30.F, 90.F}) {
+    const float turn = degrees * std::numbers::pi_v<float> / 180;
+    const engine::Vec2 along(std::cos(turn), std::sin(turn)), across(-along.y, along.x);
+    engine::DrawList list{Color::Hex(0x000000)};
+    for (const auto& [x, y] : {std::pair{-1.F, -1.F}, {1.F, -1.F}, {1.F, 1.F}, {-1.F, 1.F}}) {
+      const engine::Vec2 at = middle + kHalf * (x * along + y * across);
+      list.vertices.push_back({at.x, at.y, 255, 255, 255, 255, (x + 1) / 2, (y + 1) / 2});
+    }
+    list.indices = {0, 1, 2, 0, 2, 3};
+    list.batches = {{&page, 0, 6}};
+    const engine::Pixels pixels = renderer.Capture(list, size).value();
+    for (const float away : {-300.F, 300.F}) {
+      const engine::Vec2 at = middle + away * along;
+      EXPECT_EQ(PixelAt(pixels, static_cast<int>(at.x), static_cast<int>(at.y)), away < 0 ? red : blue) << degrees;
+    }
+  }
 }
 
 TEST_F(HostTest, ReadsTheSmallCopyOfAPageOnlyWhereTheScreenShowsNoMoreDetail) {
