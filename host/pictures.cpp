@@ -1,9 +1,11 @@
 #include "host/pictures.h"
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 #include <climits>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/scene/screen.h"
@@ -70,16 +72,33 @@ std::optional<engine::Pixels> Pictures::Decode(std::string_view bytes) {
 }
 
 std::string Pictures::EncodePng(const engine::Pixels& pixels) {
-  Owned<SDL_Surface> surface = SurfaceOver(pixels);
-  if (surface && IsOpaque(pixels)) surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGB24, 0));
-  std::string png;
-  SDL_RWops sink{};
-  sink.hidden.unknown.data1 = &png;
-  sink.write = [](SDL_RWops* self, const void* bytes, size_t size, size_t count) {
-    static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(bytes), size * count);
-    return count;
-  };
-  return surface && IMG_SavePNG_RW(surface.get(), &sink, 0) == 0 ? png : std::string();
+  if (!SurfaceOver(pixels)) return {};
+  // A photo is taken within a frame: compressed as hard as SDL_image does, a screen's takes four times as long, and
+  // its file is hardly smaller.
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = static_cast<png_uint_32>(pixels.width);
+  image.height = static_cast<png_uint_32>(pixels.height);
+  image.flags = PNG_IMAGE_FLAG_FAST;
+  image.format = PNG_FORMAT_RGBA;
+  const uint8_t* rows = pixels.rgba.data();
+  std::vector<uint8_t> rgb;
+  if (IsOpaque(pixels)) {
+    image.format = PNG_FORMAT_RGB;
+    rgb.resize(pixels.rgba.size() / 4 * 3);
+    for (size_t from = 0, to = 0; from < pixels.rgba.size(); from += 4, to += 3) {
+      std::copy_n(&pixels.rgba[from], 3, &rgb[to]);
+    }
+    rows = rgb.data();
+  }
+  std::string png(PNG_IMAGE_PNG_SIZE_MAX(image), '\0');
+  png_alloc_size_t bytes = png.size();
+  if (!png_image_write_to_memory(&image, png.data(), &bytes, 0, rows, 0, nullptr)) {
+    SDL_SetError("%s", image.message);
+    return {};
+  }
+  png.resize(bytes);
+  return png;
 }
 
 std::optional<engine::Pixels> Pictures::CaptureScreen() {

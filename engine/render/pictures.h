@@ -22,7 +22,8 @@ class PictureDevice {
 
   /// PNG or JPEG. Nothing when the bytes are neither, are damaged, or a side is longer than kMaxSide.
   virtual std::optional<Pixels> Decode(std::string_view bytes) = 0;
-  /// RGB when every pixel is opaque, else RGBA. Empty when that fails.
+  /// RGB when every pixel is opaque, else RGBA. Empty when that fails. Safe on any thread, as it takes longer than a
+  /// frame may.
   virtual std::string EncodePng(const Pixels& pixels) = 0;
   /// What the screen shows now, opaque and at the screen's size. Nothing when it cannot be drawn.
   virtual std::optional<Pixels> CaptureScreen() = 0;

@@ -1,6 +1,7 @@
 #include "game/shell/screenshots.h"
 
 #include <ctime>
+#include <memory>
 
 #include "engine/app.h"
 #include "engine/prelude.h"
@@ -25,23 +26,29 @@ std::string UnusedPath() {
   return path;
 }
 
-/// Empty when that fails.
-std::string ScreenAsPng() {
-  engine::PictureDevice& device = engine::PictureDevice::Get();
-  const std::optional<engine::Pixels> pixels = device.CaptureScreen();
-  return pixels ? device.EncodePng(*pixels) : "";
-}
-
 }  // namespace
 
-bool SaveScreenshot() {
-  const std::string png = ScreenAsPng();
-  if (png.empty()) {
+Screenshot::Screenshot() {
+  std::shared_ptr<engine::PictureDevice> device = engine::App::Options().pictures;
+  std::optional<engine::Pixels> pixels = device ? device->CaptureScreen() : std::nullopt;
+  if (!pixels) return;
+  // The device goes along, as the app may end while the picture is encoded.
+  png = std::async(std::launch::async,
+                   [device = std::move(device), pixels = std::move(*pixels)] { return device->EncodePng(pixels); });
+}
+
+bool Screenshot::Save() {
+  if (!png.valid()) {
     Log::Warning("The screen could not be captured");
     return false;
   }
+  const std::string bytes = png.get();
+  if (bytes.empty()) {
+    Log::Warning("The screen could not be encoded");
+    return false;
+  }
   const std::string path = UnusedPath();
-  if (const std::error_code error = engine::Files::Replace(path, png)) {
+  if (const std::error_code error = engine::Files::Replace(path, bytes)) {
     Log::Warning("Cannot write {}: {}", path, error.message());
     return false;
   }

@@ -97,8 +97,10 @@ void TopPanelButtons::OnPermissionAnswer(PermissionAnswer answer) {
 Routine TopPanelButtons::TakeScreenshot() {
   isBeingCapture = true;
   co_await EndOfFrame{};
+  Screenshot photo;
+  for (int frame = 0; frame < Screenshot::kEncodingFrames; ++frame) co_await NextFrame{};
   isBeingCapture = false;
-  (SaveScreenshot() ? panelCaptureSuccess : panelCaptureError)->SetActive(true);
+  (photo.Save() ? panelCaptureSuccess : panelCaptureError)->SetActive(true);
 }
 
 void TopPanelButtons::CloseCaptureResult() {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -25,6 +26,7 @@ namespace tool {
 namespace {
 
 constexpr std::string_view kFieldScene = "BenchField";
+constexpr std::string_view kPhotoScene = "Pancakes4";
 constexpr const char* kMoverSprite = "pantry/flour-heap";
 constexpr double kMegabyte = 1 << 20;
 
@@ -102,8 +104,12 @@ class DrawnGame {
     host->Step();
     engine::DrawStage(list);
     if (engineMs) *engineMs += MillisecondsSince(start);
-    renderer.Present(list);
-    FinishDrawing();
+    Present();
+  }
+  /// The drawing half of a frame, after a step that the host took.
+  void Draw() {
+    engine::DrawStage(list);
+    Present();
   }
   void Settle(double seconds) {
     host->Run(seconds);
@@ -111,8 +117,14 @@ class DrawnGame {
   }
 
   const engine::DrawList& List() const { return list; }
+  host::HeadlessHost& Host() { return *host; }
 
  private:
+  void Present() {
+    renderer.Present(list);
+    FinishDrawing();
+  }
+
   engine::AppOptions Equip(engine::AppOptions game) {
     data.emplace(game.dataFolder);
     game.pictures = std::make_shared<host::Pictures>(&renderer);
@@ -149,6 +161,33 @@ std::vector<SceneVisit> VisitEveryScene(DrawnGame& game, double settleSeconds) {
     visits.push_back(visit);
   }
   return visits;
+}
+
+/// The longest frame from a tap on the top bar's camera until the picture is in the data folder.
+double MeasurePhoto(DrawnGame& game, double settleSeconds) {
+  Scenes::Load(std::string(kPhotoScene));
+  game.Settle(settleSeconds);
+  const std::filesystem::path album = std::filesystem::path(engine::App::Options().dataFolder) / "Screenshots";
+  const auto taken = [&] {
+    std::error_code error;
+    return std::filesystem::exists(album, error) && !std::filesystem::is_empty(album, error);
+  };
+  const ObjectRef camera = Object::Find("BarCamera");
+  if (!camera) throw std::runtime_error("The top bar has no camera");
+  const Vec2 at = host::HeadlessHost::StagePosition(camera);
+  game.Host().Press(at);
+  game.Draw();
+  BenchClock::time_point start = BenchClock::now();
+  game.Host().Release(at);
+  game.Draw();
+  double longest = MillisecondsSince(start);
+  for (int frame = 0; frame < 120 && !taken(); ++frame) {
+    start = BenchClock::now();
+    game.Frame();
+    longest = std::max(longest, MillisecondsSince(start));
+  }
+  if (!taken()) throw std::runtime_error("The camera took no picture");
+  return longest;
 }
 
 struct FrameCosts {
@@ -263,6 +302,7 @@ struct DrawingCosts {
   std::vector<SceneVisit> visits;
   std::string busiest, driver;
   FrameCosts frames, empty;
+  double photoMs = 0;
 };
 
 DrawingCosts MeasureDrawing(const Game& game, BenchLength length) {
@@ -283,6 +323,7 @@ DrawingCosts MeasureDrawing(const Game& game, BenchLength length) {
   Scenes::Load(kFieldScene);
   drawn.Settle(length.SettleSeconds());
   costs.empty = MeasureFrames(video, drawn, length.Frames());
+  costs.photoMs = MeasurePhoto(drawn, length.SettleSeconds());
   return costs;
 }
 
@@ -322,6 +363,10 @@ void Bench(const Game& game, BenchLength length) {
   Row(fmt::format("scene change, tap to first drawn frame, over all {} scenes", visits.size()),
       fmt::format("median {:.1f} ms, worst {:.1f} ms ({})", median, slowest->changeMs, slowest->name), "", "",
       "median 33 ms, worst 50 ms", median <= 33 && slowest->changeMs <= 50);
+
+  const double photoMs = drawing.photoMs;
+  Row("taking a photo with the top bar's camera: the longest frame", fmt::format("{:.1f} ms", photoMs), "", "", "50 ms",
+      photoMs <= 50);
 
   for (const int records : {2'000, 20'000}) {
     const OutboxCosts outbox = MeasureOutbox(game, records, length.quick ? 2 : 120);

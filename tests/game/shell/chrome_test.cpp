@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "engine/audio/audio_source.h"
 #include "engine/render/pictures.h"
@@ -101,6 +102,27 @@ TEST_F(ChromeTest, ScreenshotsAreSavedSideBySide) {
     ASSERT_TRUE(picture) << ending;
     EXPECT_EQ(picture->width, 1280);
   }
+}
+
+TEST_F(ChromeTest, APhotoIsEncodedAwayFromTheFrames) {
+  struct Camera : engine::PictureDevice {
+    std::optional<engine::Pixels> Decode(std::string_view /*bytes*/) override { return {}; }
+    std::string EncodePng(const engine::Pixels& /*pixels*/) override {
+      encoder = std::this_thread::get_id();
+      return "picture";
+    }
+    std::optional<engine::Pixels> CaptureScreen() override { return engine::Pixels{1, 1, {0, 0, 0, 255}}; }
+    std::thread::id encoder;  // Read once the photo is saved, which waits for its encoding.
+  };
+  const auto camera = std::make_shared<Camera>();
+  options.pictures = camera;
+  Begin("Pancakes4");
+  Shoot("PhotoSaved");
+  EXPECT_NE(camera->encoder, std::thread::id());
+  EXPECT_NE(camera->encoder, std::this_thread::get_id());
+  const fs::directory_iterator saved(Album());
+  ASSERT_NE(saved, fs::directory_iterator());
+  EXPECT_EQ(data.Read(fs::relative(saved->path(), data.Path()).string()), "picture");
 }
 
 TEST_F(ChromeTest, AfterARefusalOrAFailureTheCameraWorksAgain) {
