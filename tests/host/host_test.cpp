@@ -1,4 +1,6 @@
 #include <SDL_image.h>
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include <fstream>
 #include <future>
@@ -246,7 +248,46 @@ Resident ReadResident() {
 }
 void ForgetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
+#ifdef __SANITIZE_ADDRESS__
+/// AddressSanitizer holds what is freed in a quarantine, where it stays resident, so that the process's size shows
+/// nothing of what is freed: a test of that runs again, alone, in a process of its own without one.
+bool QuarantineIsOff() {
+  const char* options = std::getenv("ASAN_OPTIONS");
+  return options && std::string_view(options).ends_with("quarantine_size_mb=0");
+}
+
+/// The exit status of the running test in such a process, or -1 when it did not exit.
+int RunWithoutQuarantine() {
+  const char* given = std::getenv("ASAN_OPTIONS");
+  std::vector<std::string> variables{std::string("ASAN_OPTIONS=") + (given ? given : "") + ":quarantine_size_mb=0"};
+  for (char** variable = environ; *variable; ++variable) {
+    if (!std::string_view(*variable).starts_with("ASAN_OPTIONS=")) variables.emplace_back(*variable);
+  }
+  const ::testing::TestInfo& test = *::testing::UnitTest::GetInstance()->current_test_info();
+  std::vector<std::string> arguments{"/proc/self/exe",
+                                     fmt::format("--gtest_filter={}.{}", test.test_suite_name(), test.name())};
+  const auto pointers = [](std::vector<std::string>& strings) {
+    std::vector<char*> list;
+    for (std::string& string : strings) list.push_back(string.data());
+    list.push_back(nullptr);
+    return list;
+  };
+  std::vector<char*> argv = pointers(arguments), envp = pointers(variables);
+  pid_t child = 0;
+  if (posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), envp.data()) != 0) return -1;
+  int status = 0;
+  if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+#endif
+
 TEST_F(WindowTest, TexturesThatMakeRoomForNewPagesAreFreedBeforeThoseAreRead) {
+#ifdef __SANITIZE_ADDRESS__
+  if (!QuarantineIsOff()) {
+    EXPECT_EQ(RunWithoutQuarantine(), 0);
+    return;
+  }
+#endif
   Renderer renderer(*window, false);
 
   // Two scenes, each of pages that fill the whole budget.
