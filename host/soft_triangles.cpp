@@ -7,8 +7,9 @@
 namespace host {
 namespace {
 
-/// Deep enough for any triangle on any screen, and a bound for one whose corners are not finite.
-constexpr int kMaxCuts = 24;
+/// Twelve halvings bring a triangle of 4096 times the area allowed within it, more than any screen shows. One that
+/// reaches further, or whose corners are not finite, still goes in at most 4096 pieces.
+constexpr int kMaxCuts = 12;
 
 float Area(const engine::Vertex& a, const engine::Vertex& b, const engine::Vertex& c) {
   return std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) / 2;
