@@ -3,7 +3,7 @@
 
 readonly GAME_PACKAGES=(
   g++ cmake ninja-build ccache mold pkg-config
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libpng-dev
   libyaml-cpp-dev nlohmann-json3-dev libpugixml-dev libcurl4-openssl-dev libssl-dev ca-certificates
   libglm-dev libfmt-dev libcli11-dev librsvg2-dev libstb-dev
   fonts-quicksand fonts-sil-andika
