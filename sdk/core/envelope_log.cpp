@@ -32,12 +32,13 @@ EnvelopeLog::Lines EnvelopeLog::Read() const {
       lines.cutShort = true;
       break;
     }
+    // The lines after a damaged one stand on their own.
     const std::optional<Sealed> line = OpenLine(std::string_view(text).substr(start, end - start));
-    if (!line) {
+    if (line) {
+      lines.payloads.push_back(line->payload);
+    } else {
       lines.damaged = true;
-      break;
     }
-    lines.payloads.push_back(line->payload);
     start = end + 1;
   }
   return lines;

@@ -13,7 +13,7 @@ class EnvelopeLog {
   explicit EnvelopeLog(std::string path) : path(std::move(path)) {}
 
   struct Lines {
-    std::vector<std::string> payloads;  ///< Of the lines that verify, up to the first that does not.
+    std::vector<std::string> payloads;  ///< Of the lines that verify: one that does not is passed over.
     /// A whole line did not verify. A last line without its line break is no damage: a kill cut it short.
     bool damaged = false;
     bool cutShort = false;

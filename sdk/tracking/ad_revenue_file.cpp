@@ -73,11 +73,12 @@ AdRevenueFile::Opened AdRevenueFile::Open() {
     }
   }
 
-  // A log that follows another journal was written into this one before the log was started anew; but beside a
-  // backup, the records that it added may be in no other file.
+  // A log that follows another journal was written into this one before the log was started anew. But beside a
+  // backup, or when no journal could be read at all, the records that it added may be in no other file.
   const std::optional<std::string> follows = BaseOf(lines);
   const bool current = follows == base;
-  if (current || !follows || fromBackup) Replay(lines, !current, opened.journal);
+  const bool replay = current || !follows || fromBackup || base.empty();
+  if (replay) Replay(lines, !current, opened.journal);
   if (!opened.damage.empty()) opened.recovered = opened.journal.entries.size();
   if (lines.damaged) {
     std::string aside;
@@ -85,7 +86,7 @@ AdRevenueFile::Opened AdRevenueFile::Open() {
   }
 
   if (fromBackup || !opened.damage.empty() || lines.damaged || lines.cutShort ||
-      (current && lines.payloads.size() > 1) || (!follows && !lines.payloads.empty())) {
+      (current && lines.payloads.size() > 1) || (replay && !current && !lines.payloads.empty())) {
     disk = Disk::Behind;
   } else if (!current || lines.payloads.empty()) {
     disk = Disk::WithoutLog;

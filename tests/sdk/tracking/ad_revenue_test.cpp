@@ -175,6 +175,63 @@ TEST_F(AdRevenue, ADamagedOutboxIsSetAsideAndItsBackupIsSent) {
   }
 }
 
+// Two runs that cannot send: the journal then holds 1, 2 and 3, its log adds 4, 5 and 6.
+TEST_F(AdRevenue, EveryWholeRecordThatAnyFileHoldsIsRecovered) {
+  const auto damageLine = [&](const std::string& file, size_t line) {
+    std::string text = data.Read(file);
+    size_t start = 0;
+    for (size_t i = 0; i < line; ++i) start = text.find('\n', start) + 1;
+    text[text.find("checksum", start) + 12] ^= 1;
+    data.Write(file, text);
+  };
+  const std::string journal = AdRevenueReporter::kFileName, journalLog = journal + ".log";
+  struct Case {
+    const char* damage;
+    std::function<void()> apply;
+    std::vector<double> recovered;
+  };
+  const Case cases[] = {
+      {"the journal, with no backup that reads",
+       [&] {
+         data.Write(journal, "damaged");
+         data.Write(journal + ".bak", "damaged too");
+       },
+       {4, 5, 6}},
+      {"the journal, with no backup",
+       [&] {
+         data.Write(journal, "damaged");
+         std::filesystem::remove(outbox + ".bak");
+       },
+       {4, 5, 6}},
+      {"a line in the middle of the log", [&] { damageLine(journalLog, 2); }, {1, 2, 3, 4, 6}},
+      {"the log's first line", [&] { damageLine(journalLog, 0); }, {1, 2, 3, 4, 5, 6}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.damage);
+    Quit();
+    for (const auto& entry : std::filesystem::directory_iterator(data.Path(""))) std::filesystem::remove_all(entry);
+    faults["consent.update"] = Fault::Silence();
+    for (const std::vector<double>& run : {std::vector<double>{1, 2}, {3, 4, 5, 6}}) {
+      Boot();
+      for (const double revenue : run) Earn(revenue);
+      Quit();
+    }
+    ASSERT_EQ(ZelvoSDK::Core::AtomicJsonStore<AdRevenueJournal>(outbox).Load().entries.size(), 3U);
+    test.apply();
+    faults.erase("consent.update");
+    log.clear();
+    Boot();
+    Earn(7);
+    Run(2);
+    std::vector<double> expected = test.recovered;
+    expected.push_back(7);
+    EXPECT_EQ(Delivered(), expected);
+    EXPECT_EQ(OnDisk(), 0U);
+    if (test.damage[4] == 'j') ExpectLog("[ZLTracking] Ad revenue persistence unavailable: JsonError");
+    log.clear();
+  }
+}
+
 TEST_F(AdRevenue, AnOutboxThatCannotBeReadIsLeftAloneWhileRecordsGoFromMemory) {
   std::filesystem::create_directory(outbox);
   Boot();
