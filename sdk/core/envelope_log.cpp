@@ -44,8 +44,10 @@ EnvelopeLog::Lines EnvelopeLog::Read() const {
   return lines;
 }
 
-void EnvelopeLog::Append(std::string_view payload, bool durable) const {
-  Check(Files::Append(path, EnvelopeFile::Seal(payload) + "\n", durable), path);
+void EnvelopeLog::Append(const std::vector<std::string>& payloads, bool durable) const {
+  std::string lines;
+  for (const std::string& payload : payloads) lines += EnvelopeFile::Seal(payload) + "\n";
+  Check(Files::Append(path, lines, durable), path);
 }
 
 void EnvelopeLog::Restart(std::string_view payload) const {

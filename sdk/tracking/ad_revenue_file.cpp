@@ -94,12 +94,16 @@ AdRevenueFile::Opened AdRevenueFile::Open() {
   return opened;
 }
 
-void AdRevenueFile::Added(const AdRevenueJournal& journal) {
+void AdRevenueFile::Added(const AdRevenueJournal& journal, size_t count) {
   Keep([&] {
     if (disk == Disk::Behind) return Rewrite(journal);
     if (disk == Disk::WithoutLog) log.Restart(Header(base));
     disk = Disk::Current;
-    log.Append(AdRevenueJournal{{journal.entries.back()}}.ToJson().Dump(), true);
+    std::vector<std::string> lines;
+    for (auto entry = journal.entries.end() - static_cast<ptrdiff_t>(count); entry != journal.entries.end(); ++entry) {
+      lines.push_back(AdRevenueJournal{{*entry}}.ToJson().Dump());
+    }
+    log.Append(lines, true);
   });
 }
 
@@ -111,7 +115,7 @@ void AdRevenueFile::Removed(const AdRevenueJournal& journal) {
   Keep([&] {
     // Once every record is sent, the file says so. A lost line only means a record sent again.
     if (disk != Disk::Current || journal.entries.empty()) return Rewrite(journal);
-    log.Append(Json().Set("sent", 1).Dump(), false);
+    log.Append({Json().Set("sent", 1).Dump()}, false);
   });
 }
 
@@ -123,9 +127,18 @@ void AdRevenueFile::Rewrite(const AdRevenueJournal& journal) {
   disk = Disk::Current;
 }
 
+void AdRevenueFile::Supersede(const std::string& path) {
+  superseded = path;
+  if (disk != Disk::Behind) Keep([] {});
+}
+
 void AdRevenueFile::Keep(const std::function<void()>& change) {
   try {
     change();
+    if (!superseded.empty()) {
+      Core::Check(engine::Files::Remove(superseded), superseded);
+      superseded.clear();
+    }
   } catch (...) {
     disk = Disk::Behind;
     throw;

@@ -22,7 +22,11 @@ class AdRevenue : public ServicesTest {
     return amounts;
   }
 
-  size_t OnDisk() const { return AdRevenueFile(outbox).Open().journal.entries.size(); }
+  /// With those reported while the file was being opened.
+  size_t OnDisk() const {
+    return AdRevenueFile(outbox).Open().journal.entries.size() +
+           ZelvoSDK::Core::EnvelopeLog(outbox + ".incoming").Read().payloads.size();
+  }
 
   const std::string outbox = data.Path(AdRevenueReporter::kFileName);
 };
@@ -104,7 +108,7 @@ TEST_F(AdRevenue, ARecordThatCouldNotBeSavedWaitsForTheDisk) {
 TEST_F(AdRevenue, WhicheverSaveTheAppDiesInEveryRecordIsDelivered) {
   struct Disk : AdRevenueKeeper {
     Disk(AdRevenueJournal& disk, int callsUntilDeath) : disk(disk), callsUntilDeath(callsUntilDeath) {}
-    void Added(const AdRevenueJournal& journal) override { Write(journal); }
+    void Added(const AdRevenueJournal& journal, size_t) override { Write(journal); }
     void Settle(const AdRevenueJournal& journal) override { Write(journal); }
     void Removed(const AdRevenueJournal& journal) override { Write(journal); }
     void Write(const AdRevenueJournal& journal) {
@@ -171,11 +175,11 @@ TEST_F(AdRevenue, ADamagedOutboxIsSetAsideAndItsBackupIsSent) {
     EXPECT_EQ(OnDisk(), 1U);
     faults.erase("consent.update");
     log.clear();
-    for (const char* file : {"", ".log"}) std::filesystem::remove(outbox + file);
+    for (const char* file : {"", ".log", ".incoming"}) std::filesystem::remove(outbox + file);
   }
 }
 
-// Two runs that cannot send: the journal then holds 1, 2 and 3, its log adds 4, 5 and 6.
+// Two runs that cannot send: the journal then holds 1 and 2, its log adds 3, 4, 5 and 6.
 TEST_F(AdRevenue, EveryWholeRecordThatAnyFileHoldsIsRecovered) {
   const auto damageLine = [&](const std::string& file, size_t line) {
     std::string text = data.Read(file);
@@ -196,14 +200,14 @@ TEST_F(AdRevenue, EveryWholeRecordThatAnyFileHoldsIsRecovered) {
          data.Write(journal, "damaged");
          data.Write(journal + ".bak", "damaged too");
        },
-       {4, 5, 6}},
+       {3, 4, 5, 6}},
       {"the journal, with no backup",
        [&] {
          data.Write(journal, "damaged");
          std::filesystem::remove(outbox + ".bak");
        },
-       {4, 5, 6}},
-      {"a line in the middle of the log", [&] { damageLine(journalLog, 2); }, {1, 2, 3, 4, 6}},
+       {3, 4, 5, 6}},
+      {"a line in the middle of the log", [&] { damageLine(journalLog, 2); }, {1, 2, 3, 5, 6}},
       {"the log's first line", [&] { damageLine(journalLog, 0); }, {1, 2, 3, 4, 5, 6}},
   };
   for (const Case& test : cases) {
@@ -214,9 +218,10 @@ TEST_F(AdRevenue, EveryWholeRecordThatAnyFileHoldsIsRecovered) {
     for (const std::vector<double>& run : {std::vector<double>{1, 2}, {3, 4, 5, 6}}) {
       Boot();
       for (const double revenue : run) Earn(revenue);
+      Step();
       Quit();
     }
-    ASSERT_EQ(ZelvoSDK::Core::AtomicJsonStore<AdRevenueJournal>(outbox).Load().entries.size(), 3U);
+    ASSERT_EQ(ZelvoSDK::Core::AtomicJsonStore<AdRevenueJournal>(outbox).Load().entries.size(), 2U);
     test.apply();
     faults.erase("consent.update");
     log.clear();
