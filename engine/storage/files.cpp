@@ -49,21 +49,31 @@ class NotRegularCategory : public std::error_category {
 };
 
 thread_local const Settings* threadSettings = nullptr;
+const std::string kNoFolder;
 
-Settings Current() { return threadSettings ? *threadSettings : AppSettings(); }
+const std::string& GuardedFolder() {
+  return threadSettings ? threadSettings->dataFolder : detail::IsRunning() ? App::Options().dataFolder : kNoFolder;
+}
+
+bool SyncsFiles() {
+  return threadSettings ? threadSettings->syncFiles : detail::IsRunning() && App::Options().syncFiles;
+}
 
 void SyncFolderOf(const std::string& path) {
-  if (!Current().syncFiles) return;
+  if (!SyncsFiles()) return;
   // The change has happened either way; some file systems cannot sync a folder.
   const Descriptor folder(FolderOf(path), O_RDONLY | O_DIRECTORY);
   if (folder.fd >= 0) fsync(folder.fd);
 }
 
-/// A file opened for writing, with the folder that holds it.
+/// A file opened for writing, and where it is named.
 struct Target {
-  Descriptor folder, file;
+  Descriptor folder;  ///< None for a name that is the whole path.
+  Descriptor file;
   std::string name;
   int follow = 0;  ///< O_NOFOLLOW where links are refused.
+
+  int Folder() const { return folder.fd >= 0 ? folder.fd : AT_FDCWD; }
 };
 
 /// The path below `root`, when it lies there.
@@ -73,11 +83,8 @@ std::optional<std::string> Below(const std::string& root, const std::string& pat
 }
 
 /// Opens the folders on the way down from the data folder one by one, making those that are missing, and refuses
-/// one that is a link.
+/// one that is a link. Leaves the file's own name in `rest`.
 std::error_code OpenGuardedFolder(const std::string& root, std::string& rest, Descriptor& folder) {
-  std::error_code error;
-  fs::create_directories(root, error);
-  if (error) return error;
   folder = Descriptor(root, O_RDONLY | O_DIRECTORY);
   if (folder.fd < 0) return LastError();
   for (size_t slash; (slash = rest.find('/')) != rest.npos; rest.erase(0, slash + 1)) {
@@ -96,30 +103,30 @@ std::error_code OpenGuardedFolder(const std::string& root, std::string& rest, De
   return {};
 }
 
+/// Regular files are opened for reading too, so that an append can see how the file ends. Anything else is opened
+/// for writing alone, so that a pipe without a reader fails instead of taking bytes that nobody reads.
 std::error_code OpenForWriting(const std::string& path, int flags, Target& target) {
   std::error_code error;
-  if (std::optional<std::string> rest = Below(Current().dataFolder, path)) {
-    error = OpenGuardedFolder(Current().dataFolder, *rest, target.folder);
+  std::optional<std::string> rest = Below(GuardedFolder(), path);
+  fs::create_directories(rest ? GuardedFolder() : FolderOf(path), error);
+  if (error) return error;
+  if (rest && rest->find('/') != rest->npos) {
+    error = OpenGuardedFolder(GuardedFolder(), *rest, target.folder);
     if (error) return error;
     target.name = std::move(*rest);
-    target.follow = O_NOFOLLOW;
   } else {
-    fs::create_directories(FolderOf(path), error);
-    if (error) return error;
-    target.folder = Descriptor(FolderOf(path), O_RDONLY | O_DIRECTORY);
-    if (target.folder.fd < 0) return LastError();
-    target.name = fs::path(path).filename();
+    target.name = path;
   }
-  target.file = Descriptor(openat(target.folder.fd, target.name.c_str(), flags | target.follow | O_CLOEXEC, 0644));
+  if (rest) target.follow = O_NOFOLLOW;
+  const auto open = [&](int access) {
+    target.file =
+        Descriptor(openat(target.Folder(), target.name.c_str(), flags | access | target.follow | O_CLOEXEC, 0644));
+  };
+  open(O_RDWR);
+  struct stat status {};
+  if (target.file.fd >= 0 && (fstat(target.file.fd, &status) != 0 || !S_ISREG(status.st_mode))) open(O_WRONLY);
+  if (target.file.fd < 0 && errno == EACCES) open(O_WRONLY);
   return target.file.fd < 0 ? LastError() : std::error_code();
-}
-
-/// Whether a regular file's last byte ends a line: a kill can cut a line short.
-bool EndsALine(const Target& target, off_t size) {
-  const Descriptor reader(
-      openat(target.folder.fd, target.name.c_str(), O_RDONLY | O_NONBLOCK | target.follow | O_CLOEXEC));
-  char last = '\n';
-  return reader.fd < 0 || pread(reader.fd, &last, 1, size - 1) != 1 || last == '\n';
 }
 
 std::error_code WriteAll(int fd, std::string_view bytes) {
@@ -135,13 +142,16 @@ std::error_code WriteAll(int fd, std::string_view bytes) {
 std::error_code Put(const std::string& path, std::string_view bytes, bool append, bool sync) {
   Target target;
   // A pipe in place of the file must fail, not wait for a reader.
-  std::error_code error = OpenForWriting(path, O_WRONLY | O_CREAT | O_NONBLOCK | (append ? O_APPEND : O_TRUNC), target);
+  std::error_code error = OpenForWriting(path, O_CREAT | O_NONBLOCK | (append ? O_APPEND : O_TRUNC), target);
   if (error) return error;
   struct stat status {};
   if (fstat(target.file.fd, &status) != 0) return LastError();
   const bool regular = S_ISREG(status.st_mode);
+  // A kill can cut a line short; the next starts a line of its own.
+  char last = '\n';
   std::string ended;
-  if (append && regular && status.st_size > 0 && !EndsALine(target, status.st_size)) {
+  if (append && regular && status.st_size > 0 && pread(target.file.fd, &last, 1, status.st_size - 1) == 1 &&
+      last != '\n') {
     ended = '\n' + std::string(bytes);
     bytes = ended;
   }
@@ -151,7 +161,7 @@ std::error_code Put(const std::string& path, std::string_view bytes, bool append
     if (append) {
       if (ftruncate(target.file.fd, status.st_size) != 0) return error;
     } else {
-      unlinkat(target.folder.fd, target.name.c_str(), 0);
+      unlinkat(target.Folder(), target.name.c_str(), 0);
     }
   }
   return error;
@@ -292,9 +302,7 @@ std::error_code Read(const std::string& path, std::string& bytes, size_t maxByte
   return {};
 }
 
-std::error_code Write(const std::string& path, std::string_view bytes) {
-  return Put(path, bytes, false, Current().syncFiles);
-}
+std::error_code Write(const std::string& path, std::string_view bytes) { return Put(path, bytes, false, SyncsFiles()); }
 
 std::error_code Move(const std::string& from, const std::string& to) {
   const int displaced = HoldDisplaced(to);
@@ -352,7 +360,7 @@ std::error_code Remove(const std::string& path) {
 }
 
 std::error_code Append(const std::string& path, std::string_view lines, bool durable) {
-  return Put(path, lines, true, durable && Current().syncFiles);
+  return Put(path, lines, true, durable && SyncsFiles());
 }
 
 std::error_code AppendBounded(const std::string& path, std::string_view lines, size_t maxBytes) {

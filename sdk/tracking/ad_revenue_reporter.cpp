@@ -88,6 +88,7 @@ void AdRevenueReporter::TakeOpened() {
     pending.emplace(AdRevenueJournal{}, nullptr);
   }
 
+  // The records are on the disk in the incoming file already: a save that fails here is one error.
   std::string failure;
   const auto keeping = [&](const std::function<void()>& change) {
     try {

@@ -89,18 +89,22 @@ TEST_F(AdRevenue, AFailedSendIsRetriedAfterFiveRealSeconds) {
 
 TEST_F(AdRevenue, ARecordThatCouldNotBeSavedWaitsForTheDisk) {
   Boot();
-  for (const char* blocked : {".tmp", ".log.new"}) std::filesystem::create_directory(outbox + blocked);
+  // The first opens the outbox.
+  Earn(0);
+  Step();
+  std::filesystem::remove(outbox + ".log");
+  for (const char* blocked : {".tmp", ".log", ".log.new"}) std::filesystem::create_directory(outbox + blocked);
   for (const double revenue : {1, 2, 3}) Earn(revenue);
   Run(1);
   // Each failure is an error, and so a crash report of its own.
   EXPECT_EQ(Logged("[ZLTracking] Ad revenue retained in memory; disk save failed: FileError"), 3);
   EXPECT_EQ(Records<platform::local::LocalCrashReports>("report").size(), 3U);
   ExpectLog("[ZLTracking] Ad revenue retained in memory; disk save failed: FileError");
-  EXPECT_THAT(Delivered(), IsEmpty());
+  EXPECT_THAT(Delivered(), ElementsAre(0));
 
-  for (const char* blocked : {".tmp", ".log.new"}) std::filesystem::remove(outbox + blocked);
+  for (const char* blocked : {".tmp", ".log", ".log.new"}) std::filesystem::remove(outbox + blocked);
   Run(5);
-  EXPECT_THAT(Delivered(), ElementsAre(1, 2, 3));
+  EXPECT_THAT(Delivered(), ElementsAre(0, 1, 2, 3));
   EXPECT_EQ(OnDisk(), 0U);
 }
 
