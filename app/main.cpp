@@ -47,6 +47,7 @@ engine::AppOptions PlayerOptions(const std::string& dataFolder) {
   engine::AppOptions options = app::FindContent();
   options.dataFolder = dataFolder;
   options.syncFiles = true;
+  options.awaitBackgroundWork = false;
   options.seed = std::random_device()();
   options.wallClock = [] {
     return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();

@@ -21,6 +21,9 @@ struct AppOptions {
   std::string bakedFolder;  ///< Atlases and fonts.
   std::string dataFolder;
   bool syncFiles = false;  ///< Whether writes wait for the disk. A player's do; tests and tools need not.
+  /// Whether work done on a thread beside the frames, as reading a large file, is awaited by the first frame that asks
+  /// for it, so that a run repeats exactly. A player's frames take it when it is ready instead, and never wait.
+  bool awaitBackgroundWork = true;
   /// Content files by relative path, in addition to or in place of those in the folder. An empty text hides a file.
   std::map<std::string, std::string> contentOverrides;
 

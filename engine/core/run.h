@@ -1,4 +1,4 @@
-// Opens and closes the store behind StateOf. Only App uses it.
+// Opens and closes the store behind StateOf. Only App uses it; Files asks whether an app runs.
 #pragma once
 
 namespace engine::detail {

@@ -48,6 +48,8 @@ std::optional<Sealed> EnvelopeFile::ReadSealed() const {
 
 std::string EnvelopeFile::WritePayload(const std::string& payload) const {
   const std::string temporary = path + ".tmp";
+  // Whatever stands there, a link too, is replaced; a write that fails leaves none.
+  Check(Files::Remove(temporary), temporary);
   Check(Files::Write(temporary, Seal(payload)), temporary);
 
   // There must be no moment without a file at `path`: the backup is read only when that one is damaged.

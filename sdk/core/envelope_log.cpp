@@ -32,19 +32,22 @@ EnvelopeLog::Lines EnvelopeLog::Read() const {
       lines.cutShort = true;
       break;
     }
+    // The lines after a damaged one stand on their own.
     const std::optional<Sealed> line = OpenLine(std::string_view(text).substr(start, end - start));
-    if (!line) {
+    if (line) {
+      lines.payloads.push_back(line->payload);
+    } else {
       lines.damaged = true;
-      break;
     }
-    lines.payloads.push_back(line->payload);
     start = end + 1;
   }
   return lines;
 }
 
-void EnvelopeLog::Append(std::string_view payload, bool durable) const {
-  Check(Files::Append(path, EnvelopeFile::Seal(payload) + "\n", durable), path);
+void EnvelopeLog::Append(const std::vector<std::string>& payloads, bool durable) const {
+  std::string lines;
+  for (const std::string& payload : payloads) lines += EnvelopeFile::Seal(payload) + "\n";
+  Check(Files::Append(path, lines, durable), path);
 }
 
 void EnvelopeLog::Restart(std::string_view payload) const {

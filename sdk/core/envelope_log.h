@@ -13,7 +13,7 @@ class EnvelopeLog {
   explicit EnvelopeLog(std::string path) : path(std::move(path)) {}
 
   struct Lines {
-    std::vector<std::string> payloads;  ///< Of the lines that verify, up to the first that does not.
+    std::vector<std::string> payloads;  ///< Of the lines that verify: one that does not is passed over.
     /// A whole line did not verify. A last line without its line break is no damage: a kill cut it short.
     bool damaged = false;
     bool cutShort = false;
@@ -21,8 +21,9 @@ class EnvelopeLog {
 
   /// Nothing when there is no file. Throws a FileError when it cannot be read.
   Lines Read() const;
-  /// Adds a line; with `durable`, it is on the disk when this returns. Throws a FileError.
-  void Append(std::string_view payload, bool durable) const;
+  /// Adds a line for each payload, all or none; with `durable`, they are on the disk when this returns. Throws a
+  /// FileError.
+  void Append(const std::vector<std::string>& payloads, bool durable) const;
   /// Replaces the whole log with one line, so that a kill leaves the old log or the new. Throws a FileError.
   void Restart(std::string_view payload) const;
 

@@ -73,11 +73,12 @@ AdRevenueFile::Opened AdRevenueFile::Open() {
     }
   }
 
-  // A log that follows another journal was written into this one before the log was started anew; but beside a
-  // backup, the records that it added may be in no other file.
+  // A log that follows another journal was written into this one before the log was started anew. But beside a
+  // backup, or when no journal could be read at all, the records that it added may be in no other file.
   const std::optional<std::string> follows = BaseOf(lines);
   const bool current = follows == base;
-  if (current || !follows || fromBackup) Replay(lines, !current, opened.journal);
+  const bool replay = current || !follows || fromBackup || base.empty();
+  if (replay) Replay(lines, !current, opened.journal);
   if (!opened.damage.empty()) opened.recovered = opened.journal.entries.size();
   if (lines.damaged) {
     std::string aside;
@@ -85,7 +86,7 @@ AdRevenueFile::Opened AdRevenueFile::Open() {
   }
 
   if (fromBackup || !opened.damage.empty() || lines.damaged || lines.cutShort ||
-      (current && lines.payloads.size() > 1) || (!follows && !lines.payloads.empty())) {
+      (current && lines.payloads.size() > 1) || (replay && !current && !lines.payloads.empty())) {
     disk = Disk::Behind;
   } else if (!current || lines.payloads.empty()) {
     disk = Disk::WithoutLog;
@@ -93,12 +94,16 @@ AdRevenueFile::Opened AdRevenueFile::Open() {
   return opened;
 }
 
-void AdRevenueFile::Added(const AdRevenueJournal& journal) {
+void AdRevenueFile::Added(const AdRevenueJournal& journal, size_t count) {
   Keep([&] {
     if (disk == Disk::Behind) return Rewrite(journal);
     if (disk == Disk::WithoutLog) log.Restart(Header(base));
     disk = Disk::Current;
-    log.Append(AdRevenueJournal{{journal.entries.back()}}.ToJson().Dump(), true);
+    std::vector<std::string> lines;
+    for (auto entry = journal.entries.end() - static_cast<ptrdiff_t>(count); entry != journal.entries.end(); ++entry) {
+      lines.push_back(AdRevenueJournal{{*entry}}.ToJson().Dump());
+    }
+    log.Append(lines, true);
   });
 }
 
@@ -110,7 +115,7 @@ void AdRevenueFile::Removed(const AdRevenueJournal& journal) {
   Keep([&] {
     // Once every record is sent, the file says so. A lost line only means a record sent again.
     if (disk != Disk::Current || journal.entries.empty()) return Rewrite(journal);
-    log.Append(Json().Set("sent", 1).Dump(), false);
+    log.Append({Json().Set("sent", 1).Dump()}, false);
   });
 }
 
@@ -122,9 +127,18 @@ void AdRevenueFile::Rewrite(const AdRevenueJournal& journal) {
   disk = Disk::Current;
 }
 
+void AdRevenueFile::Supersede(const std::string& path) {
+  superseded = path;
+  if (disk != Disk::Behind) Keep([] {});
+}
+
 void AdRevenueFile::Keep(const std::function<void()>& change) {
   try {
     change();
+    if (!superseded.empty()) {
+      Core::Check(engine::Files::Remove(superseded), superseded);
+      superseded.clear();
+    }
   } catch (...) {
     disk = Disk::Behind;
     throw;

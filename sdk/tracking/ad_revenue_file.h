@@ -27,7 +27,11 @@ class AdRevenueFile : public AdRevenueKeeper {
   /// its backup in its place. Throws, leaving every file as it is, when the file cannot be read or set aside.
   Opened Open();
 
-  void Added(const AdRevenueJournal& journal) override;
+  /// Removes `path` once the journal and its log hold all that the outbox holds: now, or after the next change that
+  /// the disk takes.
+  void Supersede(const std::string& path);
+
+  void Added(const AdRevenueJournal& journal, size_t count) override;
   void Settle(const AdRevenueJournal& journal) override;
   void Removed(const AdRevenueJournal& journal) override;
 
@@ -48,6 +52,7 @@ class AdRevenueFile : public AdRevenueKeeper {
   Core::EnvelopeLog log;
   Disk disk = Disk::Current;
   std::string base;  ///< The checksum of the journal on the disk, which the log follows.
+  std::string superseded;
 };
 
 }  // namespace ZelvoSDK::Tracking

@@ -67,7 +67,14 @@ std::optional<AdRevenueJournal> AdRevenueJournal::FromJson(const Json& json) {
 
 void AdRevenueOutbox::Enqueue(AdRevenueEntry entry) {
   journal.entries.push_back(std::move(entry));
-  if (keeper) keeper->Added(journal);
+  if (keeper) keeper->Added(journal, 1);
+}
+
+void AdRevenueOutbox::EnqueueAll(std::deque<AdRevenueEntry> entries) {
+  if (entries.empty()) return;
+  const size_t count = entries.size();
+  for (AdRevenueEntry& entry : entries) journal.entries.push_back(std::move(entry));
+  if (keeper) keeper->Added(journal, count);
 }
 
 void AdRevenueOutbox::DispatchOne(const std::function<void(const AdRevenueEntry&)>& dispatch) {

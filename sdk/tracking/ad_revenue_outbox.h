@@ -39,8 +39,8 @@ struct AdRevenueJournal {
 class AdRevenueKeeper {
  public:
   virtual ~AdRevenueKeeper() = default;
-  /// `journal` has gained its last entry, which is on the disk when this returns.
-  virtual void Added(const AdRevenueJournal& journal) = 0;
+  /// `journal` has gained its last `count` entries, which are on the disk when this returns.
+  virtual void Added(const AdRevenueJournal& journal, size_t count) = 0;
   /// Before a send: what an earlier failure kept from the disk is written now.
   virtual void Settle(const AdRevenueJournal& journal) = 0;
   /// `journal` has lost its first entry, which was sent.
@@ -56,6 +56,8 @@ class AdRevenueOutbox {
 
   int Count() const { return static_cast<int>(journal.entries.size()); }
   void Enqueue(AdRevenueEntry entry);
+  /// As many Enqueues, at the cost of one.
+  void EnqueueAll(std::deque<AdRevenueEntry> entries);
   /// The oldest entry is on the disk before it is sent, and removed only after `dispatch` has returned.
   void DispatchOne(const std::function<void(const AdRevenueEntry&)>& dispatch);
 

@@ -1,5 +1,6 @@
 #include "sdk/tracking/ad_revenue_reporter.h"
 
+#include "engine/storage/files.h"
 #include "platform/clients.h"
 #include "sdk/core/text.h"
 #include "sdk/tracking/ad_revenue_file.h"
@@ -23,7 +24,7 @@ void AdRevenueReporter::Report(const AdRevenueData& data, TextMap parameters) {
   const Ref<AdRevenueReporter> reporter = Instance();
   if (!reporter) return;
   try {
-    reporter->pending.value().Enqueue(AdRevenueEntry::Capture(data, parameters));
+    reporter->Keep(AdRevenueEntry::Capture(data, parameters));
   } catch (...) {
     Log::Error("[ZLTracking] Ad revenue retained in memory; disk save failed: {}", Core::CaughtTypeName());
   }
@@ -50,27 +51,67 @@ void AdRevenueReporter::ReportStandard(double revenue, const std::string& curren
 
 int AdRevenueReporter::Waiting() {
   const Ref<AdRevenueReporter> reporter = TryGetExisting();
-  return reporter && reporter->pending ? reporter->pending->Count() : 0;
+  if (!reporter) return 0;
+  return reporter->opening ? reporter->opening->Count() : reporter->pending ? reporter->pending->Count() : 0;
+}
+
+void AdRevenueReporter::Keep(AdRevenueEntry entry) {
+  if (opening) return opening->Add(std::move(entry));
+  pending.value().Enqueue(std::move(entry));
 }
 
 void AdRevenueReporter::OnCreated() {
   if (!TryClaimInstance()) return;
   try {
-    auto file = std::make_unique<AdRevenueFile>(engine::Lifetime::DataFolder() + "/" + kFileName);
-    AdRevenueFile::Opened opened = file->Open();
-    if (!opened.damage.empty()) {
-      Log::Error("[ZLTracking] Ad revenue persistence unavailable: {}", opened.damage);
-      Log::Warning("[ZLTracking] The damaged outbox is kept as {}; {} records were recovered beside it",
-                   opened.setAside, opened.recovered);
-    }
-    pending.emplace(std::move(opened.journal), std::move(file));
+    opening = std::make_unique<AdRevenueOpening>(engine::Lifetime::DataFolder() + "/" + kFileName);
   } catch (...) {
     Log::Error("[ZLTracking] Ad revenue persistence unavailable: {}", Core::CaughtTypeName());
     pending.emplace(AdRevenueJournal{}, nullptr);
   }
 }
 
+void AdRevenueReporter::TakeOpened() {
+  AdRevenueOpening::Opened opened = opening->Take();
+  AdRevenueFile* const file = opened.file.get();
+  if (file) {
+    if (!opened.read.damage.empty()) {
+      Log::Error("[ZLTracking] Ad revenue persistence unavailable: {}", opened.read.damage);
+      Log::Warning("[ZLTracking] The damaged outbox is kept as {}; {} records were recovered beside it",
+                   opened.read.setAside, opened.read.recovered);
+    }
+    if (!opened.mendFailure.empty()) {
+      Log::Error("[ZLTracking] Ad revenue retained in memory; disk save failed: {}", opened.mendFailure);
+    }
+    pending.emplace(std::move(opened.read.journal), std::move(opened.file));
+  } else {
+    Log::Error("[ZLTracking] Ad revenue persistence unavailable: {}", opened.failure);
+    pending.emplace(AdRevenueJournal{}, nullptr);
+  }
+
+  // The records are on the disk in the incoming file already: a save that fails here is one error.
+  std::string failure;
+  const auto keeping = [&](const std::function<void()>& change) {
+    try {
+      change();
+    } catch (...) {
+      failure = Core::CaughtTypeName();
+    }
+  };
+  keeping([&] { pending->EnqueueAll(std::move(opened.incoming.entries)); });
+  // The incoming file keeps its records until the outbox's file holds them too. Without one, they live in memory.
+  keeping([&] {
+    if (file) {
+      file->Supersede(opening->IncomingPath());
+    } else {
+      Core::Check(engine::Files::Remove(opening->IncomingPath()), opening->IncomingPath());
+    }
+  });
+  if (!failure.empty()) Log::Error("[ZLTracking] Ad revenue retained in memory; disk save failed: {}", failure);
+  opening.reset();
+}
+
 void AdRevenueReporter::OnFrame() {
+  if (opening && opening->Done()) TakeOpened();
   if (!pending || pending->Count() == 0 || !Time::Reached(Time::RealNow(), retryAt)) return;
   const auto attribution = AppsFlyerManager::Instance();
   if (!attribution || !attribution->IsReady()) return;

@@ -370,13 +370,13 @@ void Bench(const Game& game, BenchLength length) {
 
   for (const int records : {2'000, 20'000}) {
     const OutboxCosts outbox = MeasureOutbox(game, records, length.quick ? 2 : 120);
-    Row(fmt::format("sending {} waiting ad-revenue records, with a paid ad a second meanwhile: frames (the run's first "
-                    "paid event, which reads them, apart)",
+    Row(fmt::format("sending {} waiting ad-revenue records, with a paid ad a second meanwhile: frames, the one of the "
+                    "run's first paid event, which opens them, among them",
                     records),
-        fmt::format("longest {:.1f} ms, median {:.3f} ms; {} sent in {} frames; first event {:.0f} ms, each later one "
-                    "{:.2f} ms",
+        fmt::format("longest {:.1f} ms, median {:.3f} ms; {} sent in {} frames; first event {:.2f} ms, the records "
+                    "open {:.0f} ms later; each later event {:.2f} ms",
                     outbox.longestFrameMs, outbox.medianFrameMs, outbox.sent, outbox.frames, outbox.firstReportMs,
-                    outbox.medianAddMs),
+                    outbox.openedMs, outbox.medianAddMs),
         "", "", "longest 16.7 ms", outbox.longestFrameMs <= 16.7 && (length.quick || outbox.sent > records));
   }
 

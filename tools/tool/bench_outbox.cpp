@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "engine/prelude.h"
 #include "host/headless_host.h"
@@ -44,6 +46,7 @@ AdRevenueEntry Record(int number) {
 OutboxCosts MeasureOutbox(Game game, int records, double limitSeconds) {
   game.options.contentOverrides[fmt::format("Scenes/{}.yaml", kScene)] = "- {name: Field}\n";
   game.options.syncFiles = true;
+  game.options.awaitBackgroundWork = false;
   const ScratchFolder data(game.options.dataFolder);
   host::HeadlessHost host(game.registry, game.options);
   AdRevenueJournal backlog;
@@ -55,14 +58,19 @@ OutboxCosts MeasureOutbox(Game game, int records, double limitSeconds) {
   if (!ZelvoSDK::Tracking::AppsFlyerManager::Instance()->IsReady()) throw std::runtime_error("No attribution");
 
   OutboxCosts costs{records};
-  BenchClock::time_point start = BenchClock::now();
-  AdRevenueReporter::Report(Record(records).Data(), Record(records).Parameters());
-  costs.firstReportMs = MillisecondsSince(start);
-
-  // While the backlog drains, a paid ad every second, as under `--ads all`.
+  // The first frame holds the run's first paid event, which opens the backlog; the frames take it once it is open.
   std::vector<double> frames, adds;
   const BenchClock::time_point began = BenchClock::now();
+  BenchClock::time_point start = began;
+  AdRevenueReporter::Report(Record(records).Data(), Record(records).Parameters());
+  costs.firstReportMs = MillisecondsSince(began);
+  host.Step();
+  frames.push_back(MillisecondsSince(began));
+
+  // While the backlog drains, a paid ad every second, as under `--ads all`. Until it is open, frames come at a
+  // display's pace, as in the game: unpaced, hundreds of paid events would come in the time that opening takes.
   while (AdRevenueReporter::Waiting() > 0 && MillisecondsSince(began) < limitSeconds * 1000) {
+    if (costs.openedMs == 0) std::this_thread::sleep_until(start + std::chrono::microseconds(16'667));
     start = BenchClock::now();
     if (frames.size() % 60 == 59) {
       AdRevenueReporter::Report(Record(records).Data(), Record(records).Parameters());
@@ -71,6 +79,8 @@ OutboxCosts MeasureOutbox(Game game, int records, double limitSeconds) {
     }
     host.Step();
     frames.push_back(MillisecondsSince(start));
+    if (costs.openedMs == 0 && AdRevenueReporter::Waiting() > 1 + costs.added)
+      costs.openedMs = MillisecondsSince(began);
   }
   costs.seconds = MillisecondsSince(began) / 1000;
   costs.sent = records + 1 + costs.added - AdRevenueReporter::Waiting();

@@ -9,7 +9,8 @@ namespace tool {
 
 struct OutboxCosts {
   int records = 0;
-  double firstReportMs = 0;  ///< The run's first paid event, which reads the backlog.
+  double firstReportMs = 0;  ///< The run's first paid event, which starts reading the backlog beside the frames.
+  double openedMs = 0;       ///< From that event until the frames have the backlog.
   int added = 0, sent = 0, frames = 0;
   double seconds = 0, medianFrameMs = 0, longestFrameMs = 0, medianAddMs = 0;
 };

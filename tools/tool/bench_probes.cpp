@@ -115,9 +115,10 @@ void DrainBacklogs(const Game& game, BenchLength length) {
   for (const int records : {2'000, 20'000}) {
     const OutboxCosts costs = MeasureOutbox(game, records, length.quick ? 2 : 120);
     std::cout << fmt::format(
-        "records={} first={:.1f} sent={} added={} seconds={:.2f} frames={} median={:.3f} longest={:.1f} add={:.3f}\n",
-        costs.records, costs.firstReportMs, costs.sent, costs.added, costs.seconds, costs.frames, costs.medianFrameMs,
-        costs.longestFrameMs, costs.medianAddMs);
+        "records={} first={:.2f} opened={:.1f} sent={} added={} seconds={:.2f} frames={} median={:.3f} longest={:.1f} "
+        "add={:.3f}\n",
+        costs.records, costs.firstReportMs, costs.openedMs, costs.sent, costs.added, costs.seconds, costs.frames,
+        costs.medianFrameMs, costs.longestFrameMs, costs.medianAddMs);
   }
 }
 

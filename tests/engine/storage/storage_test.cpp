@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <limits>
+#include <optional>
 
 #include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
@@ -14,15 +15,37 @@
 namespace {
 
 /// While set, it says which paths a user who is not root could not open. The tests run as root, who can open any file
-/// whatever its mode, so the linker sends this program's calls of open through the wrapper below (see
+/// whatever its mode, so the linker sends this program's calls of open and write through the wrappers below (see
 /// tests/CMakeLists.txt), and the code under test stays exactly the game's.
 std::function<bool(const char* path)> deniesAccess;
+
+/// While set, the bytes that a disk holding `fullFolder` has left: a write there takes what fits, and then fails as
+/// a full disk does.
+std::optional<size_t> room;
+std::string fullFolder;
 
 }  // namespace
 
 extern "C" {
 
 int __real_open(const char* path, int flags, ...);
+ssize_t __real_write(int file, const void* bytes, size_t count);
+
+ssize_t __wrap_write(int file, const void* bytes, size_t count) {
+  if (room) {
+    std::error_code error;
+    const std::string path = std::filesystem::read_symlink(fmt::format("/proc/self/fd/{}", file), error);
+    if (!error && path.starts_with(fullFolder)) {
+      if (*room == 0) {
+        errno = ENOSPC;
+        return -1;
+      }
+      count = std::min(count, *room);
+      *room -= count;
+    }
+  }
+  return __real_write(file, bytes, count);
+}
 
 int __wrap_open(const char* path, int flags, ...) {
   mode_t mode = 0;
@@ -192,13 +215,81 @@ TEST_F(StorageTest, AnUnwritableFolderGivesOneWarning) {
   EXPECT_EQ(Logged(kFile), 1);
 }
 
-TEST_F(StorageTest, AReplacementThatFailsLeavesTheOldBytes) {
-  options.syncFiles = true;
+class FullDisk : public StorageTest {
+ protected:
+  FullDisk() {
+    options.syncFiles = true;
+    fullFolder = data.Path("");
+  }
+  ~FullDisk() override { room.reset(); }
+};
+
+TEST_F(FullDisk, AWriteThatDoesNotFitLeavesWhatWasThereAndTheNextLineStandsAlone) {
   Launch();
   ASSERT_FALSE(Files::Replace(data.Path("new/a"), "old"));
-  std::filesystem::create_symlink("/dev/full", data.Path("new/a.new"));
-  EXPECT_EQ(Files::Replace(data.Path("new/a"), "new"), std::errc::no_space_on_device);
+  ASSERT_FALSE(Files::Append(data.Path("lines"), "first record\n", true));
+  room = 5;
+  EXPECT_EQ(Files::Replace(data.Path("new/a"), "new bytes"), std::errc::no_space_on_device);
+  room = 5;
+  EXPECT_EQ(Files::Write(data.Path("b"), "new bytes"), std::errc::no_space_on_device);
+  room = 5;
+  EXPECT_EQ(Files::Append(data.Path("lines"), "second record\n", true), std::errc::no_space_on_device);
+  room = 5;
+  EXPECT_EQ(Files::AppendBounded(data.Path("lines"), "third record\n", 1000), std::errc::no_space_on_device);
+  room.reset();
   EXPECT_EQ(data.Read("new/a"), "old");
+  EXPECT_FALSE(Files::Exists(data.Path("new/a.new")));
+  EXPECT_FALSE(Files::Exists(data.Path("b")));
+  ASSERT_FALSE(Files::AppendBounded(data.Path("lines"), "fourth record\n", 1000));
+  EXPECT_EQ(data.Read("lines"), "first record\nfourth record\n");
+
+  // A kill cuts a line short; what follows it starts a line of its own.
+  data.Write("cut", "first record\nsec");
+  ASSERT_FALSE(Files::Append(data.Path("cut"), "third record\n", false));
+  EXPECT_EQ(data.Read("cut"), "first record\nsec\nthird record\n");
+}
+
+TEST_F(StorageTest, WritesInTheDataFolderFollowNoLink) {
+  const test::TempFolder outside;
+  Launch();
+  namespace fs = std::filesystem;
+  const std::string kept = "the other program's";
+  struct Case {
+    std::string link;  ///< In the data folder, to a file or a folder outside it.
+    std::function<std::error_code()> write;
+    bool succeeds;  ///< By putting a file of its own in place of the link.
+  };
+  const Case cases[] = {
+      {"file", [&] { return Files::Write(data.Path("file"), "game"); }, false},
+      {"lines", [&] { return Files::Append(data.Path("lines"), "game\n", true); }, false},
+      {"log", [&] { return Files::AppendBounded(data.Path("log"), "game\n", 1000); }, false},
+      {"prefs.new", [&] { return Files::Replace(data.Path("prefs"), "game"); }, true},
+      {"prefs", [&] { return Files::Replace(data.Path("prefs"), "game"); }, true},
+      {"Folder", [&] { return Files::Replace(data.Path("Folder/photo.png"), "game"); }, false},
+      {"Folder", [&] { return Files::Write(data.Path("Folder/deeper/photo.png"), "game"); }, false},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.link);
+    for (const auto& entry : fs::directory_iterator(data.Path(""))) fs::remove_all(entry);
+    for (const auto& entry : fs::directory_iterator(outside.Path())) fs::remove_all(entry);
+    outside.Write("target", kept);
+    fs::create_directory(outside.Path("folder"));
+    fs::create_symlink(outside.Path(test.link == "Folder" ? "folder" : "target"), data.Path(test.link));
+    const std::error_code error = test.write();
+    if (test.succeeds) {
+      EXPECT_FALSE(error) << error.message();
+      EXPECT_EQ(data.Read("prefs"), "game");
+    } else {
+      EXPECT_EQ(error, std::errc::too_many_symbolic_link_levels);
+    }
+    EXPECT_EQ(outside.Read("target"), kept);
+    EXPECT_TRUE(fs::is_empty(outside.Path("folder")));
+  }
+
+  // Outside the data folder, a path is the caller's to choose.
+  fs::create_symlink(outside.Path("target"), outside.Path("link"));
+  EXPECT_FALSE(Files::Write(outside.Path("link"), "chosen"));
+  EXPECT_EQ(outside.Read("target"), "chosen");
 }
 
 /// Descriptors of this process that hold a file of `folder` whose last name is gone.

@@ -103,5 +103,18 @@ TEST_F(JsonStore, ASaveThatFailsOrIsCutOffAtAnyStepLeavesTheOldRecord) {
   EXPECT_THROW(underAFile.Save(Journal(1)), Core::FileError);
 }
 
+TEST_F(JsonStore, ALinkWhereItWritesIsReplacedAndNotFollowed) {
+  const TempFolder outside;
+  outside.Write("other", "kept");
+  store.Save(Journal(1));
+  for (const char* name : {"store.json.tmp", "store.json.bak"}) {
+    std::filesystem::remove(data.Path(name));
+    std::filesystem::create_symlink(outside.Path("other"), data.Path(name));
+    store.Save(Journal(2));
+    EXPECT_EQ(store.Load().entries.size(), 2U);
+    EXPECT_EQ(outside.Read("other"), "kept");
+  }
+}
+
 }  // namespace
 }  // namespace test

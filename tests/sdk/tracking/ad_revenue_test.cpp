@@ -22,7 +22,11 @@ class AdRevenue : public ServicesTest {
     return amounts;
   }
 
-  size_t OnDisk() const { return AdRevenueFile(outbox).Open().journal.entries.size(); }
+  /// With those reported while the file was being opened.
+  size_t OnDisk() const {
+    return AdRevenueFile(outbox).Open().journal.entries.size() +
+           ZelvoSDK::Core::EnvelopeLog(outbox + ".incoming").Read().payloads.size();
+  }
 
   const std::string outbox = data.Path(AdRevenueReporter::kFileName);
 };
@@ -85,18 +89,22 @@ TEST_F(AdRevenue, AFailedSendIsRetriedAfterFiveRealSeconds) {
 
 TEST_F(AdRevenue, ARecordThatCouldNotBeSavedWaitsForTheDisk) {
   Boot();
-  for (const char* blocked : {".tmp", ".log.new"}) std::filesystem::create_directory(outbox + blocked);
+  // The first opens the outbox.
+  Earn(0);
+  Step();
+  std::filesystem::remove(outbox + ".log");
+  for (const char* blocked : {".tmp", ".log", ".log.new"}) std::filesystem::create_directory(outbox + blocked);
   for (const double revenue : {1, 2, 3}) Earn(revenue);
   Run(1);
   // Each failure is an error, and so a crash report of its own.
   EXPECT_EQ(Logged("[ZLTracking] Ad revenue retained in memory; disk save failed: FileError"), 3);
   EXPECT_EQ(Records<platform::local::LocalCrashReports>("report").size(), 3U);
   ExpectLog("[ZLTracking] Ad revenue retained in memory; disk save failed: FileError");
-  EXPECT_THAT(Delivered(), IsEmpty());
+  EXPECT_THAT(Delivered(), ElementsAre(0));
 
-  for (const char* blocked : {".tmp", ".log.new"}) std::filesystem::remove(outbox + blocked);
+  for (const char* blocked : {".tmp", ".log", ".log.new"}) std::filesystem::remove(outbox + blocked);
   Run(5);
-  EXPECT_THAT(Delivered(), ElementsAre(1, 2, 3));
+  EXPECT_THAT(Delivered(), ElementsAre(0, 1, 2, 3));
   EXPECT_EQ(OnDisk(), 0U);
 }
 
@@ -104,7 +112,7 @@ TEST_F(AdRevenue, ARecordThatCouldNotBeSavedWaitsForTheDisk) {
 TEST_F(AdRevenue, WhicheverSaveTheAppDiesInEveryRecordIsDelivered) {
   struct Disk : AdRevenueKeeper {
     Disk(AdRevenueJournal& disk, int callsUntilDeath) : disk(disk), callsUntilDeath(callsUntilDeath) {}
-    void Added(const AdRevenueJournal& journal) override { Write(journal); }
+    void Added(const AdRevenueJournal& journal, size_t) override { Write(journal); }
     void Settle(const AdRevenueJournal& journal) override { Write(journal); }
     void Removed(const AdRevenueJournal& journal) override { Write(journal); }
     void Write(const AdRevenueJournal& journal) {
@@ -171,7 +179,65 @@ TEST_F(AdRevenue, ADamagedOutboxIsSetAsideAndItsBackupIsSent) {
     EXPECT_EQ(OnDisk(), 1U);
     faults.erase("consent.update");
     log.clear();
-    for (const char* file : {"", ".log"}) std::filesystem::remove(outbox + file);
+    for (const char* file : {"", ".log", ".incoming"}) std::filesystem::remove(outbox + file);
+  }
+}
+
+// Two runs that cannot send: the journal then holds 1 and 2, its log adds 3, 4, 5 and 6.
+TEST_F(AdRevenue, EveryWholeRecordThatAnyFileHoldsIsRecovered) {
+  const auto damageLine = [&](const std::string& file, size_t line) {
+    std::string text = data.Read(file);
+    size_t start = 0;
+    for (size_t i = 0; i < line; ++i) start = text.find('\n', start) + 1;
+    text[text.find("checksum", start) + 12] ^= 1;
+    data.Write(file, text);
+  };
+  const std::string journal = AdRevenueReporter::kFileName, journalLog = journal + ".log";
+  struct Case {
+    const char* damage;
+    std::function<void()> apply;
+    std::vector<double> recovered;
+  };
+  const Case cases[] = {
+      {"the journal, with no backup that reads",
+       [&] {
+         data.Write(journal, "damaged");
+         data.Write(journal + ".bak", "damaged too");
+       },
+       {3, 4, 5, 6}},
+      {"the journal, with no backup",
+       [&] {
+         data.Write(journal, "damaged");
+         std::filesystem::remove(outbox + ".bak");
+       },
+       {3, 4, 5, 6}},
+      {"a line in the middle of the log", [&] { damageLine(journalLog, 2); }, {1, 2, 3, 5, 6}},
+      {"the log's first line", [&] { damageLine(journalLog, 0); }, {1, 2, 3, 4, 5, 6}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.damage);
+    Quit();
+    for (const auto& entry : std::filesystem::directory_iterator(data.Path(""))) std::filesystem::remove_all(entry);
+    faults["consent.update"] = Fault::Silence();
+    for (const std::vector<double>& run : {std::vector<double>{1, 2}, {3, 4, 5, 6}}) {
+      Boot();
+      for (const double revenue : run) Earn(revenue);
+      Step();
+      Quit();
+    }
+    ASSERT_EQ(ZelvoSDK::Core::AtomicJsonStore<AdRevenueJournal>(outbox).Load().entries.size(), 2U);
+    test.apply();
+    faults.erase("consent.update");
+    log.clear();
+    Boot();
+    Earn(7);
+    Run(2);
+    std::vector<double> expected = test.recovered;
+    expected.push_back(7);
+    EXPECT_EQ(Delivered(), expected);
+    EXPECT_EQ(OnDisk(), 0U);
+    if (test.damage[4] == 'j') ExpectLog("[ZLTracking] Ad revenue persistence unavailable: JsonError");
+    log.clear();
   }
 }
 

@@ -174,8 +174,10 @@ TEST_F(OutboxCrash, ABacklogIsNotRewrittenForEachRecordSentOrAdded) {
 
 // A game that is killed at any moment, again and again, while it takes records and sends them: no accepted record is
 // lost. Each round a child process plays, reporting on a pipe each record whose report has returned, and dies by
-// SIGKILL a few records later; every other round attribution never becomes ready, so that records pile up.
+// SIGKILL a few records later; every other round attribution never becomes ready, so that records pile up. As in a
+// player's game, the file is opened beside the frames, which take it when it is ready.
 TEST_F(OutboxCrash, KilledAtAnyMomentItLosesNoAcceptedRecord) {
+  options.awaitBackgroundWork = false;
   std::set<double> accepted;
   double next = 1;
   for (int round = 0; round < 24; ++round) {
@@ -217,6 +219,7 @@ TEST_F(OutboxCrash, KilledAtAnyMomentItLosesNoAcceptedRecord) {
   }
 
   faults.erase("consent.update");
+  options.awaitBackgroundWork = true;
   Boot();
   Earn(next);
   accepted.insert(next);
