@@ -100,7 +100,17 @@ void Cue::Describe(Schema<Cue>& schema) {
       });
 }
 
-int Cue::TapsShown() const { return taps && taps->IsRunning() && taps->Left() > 0 ? taps->Left() : 1; }
+int Cue::TapsShown() const {
+  const auto left = [](const Ref<TapCount>& row) { return row && row->IsRunning() ? row->Left() : 0; };
+  int shown = left(taps);
+  // A hand that takes a thing with a row of its own shows that row's count, and so does a reminder of it.
+  if (const std::optional<engine::Tween::Route> route = taps ? std::nullopt : Route()) {
+    if (const ObjectRef thing = DraggableAt(route->from)) {
+      for (const Ref<TapCount>& row : thing->GetAllInChildren<TapCount>()) shown = std::max(shown, left(row));
+    }
+  }
+  return std::max(shown, 1);
+}
 
 List<Ref<Cue>> Cue::Showing() {
   List<Ref<Cue>> showing;
@@ -231,7 +241,7 @@ void Cue::Choose() {
 
 void TapCount::Describe(Schema<TapCount>& schema) {
   schema.Required(MEMBER(pip))
-      .Optional(MEMBER(count), MEMBER(spacing), MEMBER(perRow))
+      .Optional(MEMBER(count), MEMBER(keep), MEMBER(spacing), MEMBER(perRow))
       .Methods(MEMBER(Tap), MEMBER(Reset))
       .Check([](const TapCount& self) -> std::string {
         return self.count < 1 || self.perRow < 1 ? "'count' and 'perRow' must be at least 1" : "";
@@ -253,14 +263,27 @@ void TapCount::OnCreated() {
 
 void TapCount::Tap() {
   if (left == 0) return;
-  const ObjectRef& dot = pips[--left];
+  --left;
+  // A hidden row pops its pip when it is shown again, where the child sees it.
+  if (IsRunning()) Pop(pips[left]);
+}
+
+void TapCount::Pop(const ObjectRef& dot) {
   // It swells, then shrinks away.
   engine::Tween::Scale(dot, Vec3(1.5F), 0.12F).Eased(engine::Ease::OutQuad).Then(Weakly([dot] {
     engine::Tween::Scale(dot, Vec3(0), 0.18F).Eased(engine::Ease::InBack);
   }));
 }
 
+void TapCount::OnEnabled() {
+  if (!keep || !filled) return Reset();
+  for (size_t i = static_cast<size_t>(left); i < pips.size(); ++i) {
+    if (pips[i]->LocalScale() == Vec3(1)) Pop(pips[i]);
+  }
+}
+
 void TapCount::Reset() {
+  filled = true;
   left = count;
   for (const ObjectRef& dot : pips) {
     engine::Tween::StopAll(dot);

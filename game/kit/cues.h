@@ -20,7 +20,8 @@ class Cue : public Component {
 
   /// The drag that it shows; nothing for one that asks for a tap.
   std::optional<engine::Tween::Route> Route() const;
-  /// How many taps it shows are still wanted; a cue that shows no count asks for one.
+  /// How many taps it shows are still wanted, or strokes for a drag that must be done several times: the count of its
+  /// own `taps`, else that of a row inside the thing that its drag takes. A cue that shows no count asks for one.
   int TapsShown() const;
 
   /// What cues keep clear of, beside whatever takes input: the pan on the hob, which is tapped when an arrow lies on
@@ -82,14 +83,19 @@ class TapCount : public Component {
   int Left() const { return left; }
   /// Pops one pip.
   void Tap();
-  /// Shows them all again, for the next thing of the same kind. Showing the row again does the same.
+  /// Shows them all again, for the next thing of the same kind. Showing the row again does the same, unless it keeps.
   void Reset();
 
  private:
   void OnCreated() override;
-  void OnEnabled() override { Reset(); }
+  void OnEnabled() override;
+  void Pop(const ObjectRef& dot);
 
   int count = 3;
+  /// Filled when first shown, it keeps its count while hidden: the row of a tool that leaves its place for each
+  /// stroke.
+  bool keep = false;
+  bool filled = false;
   SpriteRef pip;
   float spacing = 44;
   int perRow = 10;  ///< Further ones make rows below.

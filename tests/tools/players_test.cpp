@@ -241,6 +241,20 @@ std::string Jar(int needs, int shown) {
                      needs, shown);
 }
 
+/// A brush that must be dragged to the plate `needs` times, carrying pips that count `shown`.
+std::string Brush(int needs, int shown) {
+  return fmt::format(R"(
+- {{name: Plate, at: [400, 0]}}
+- {{name: Rubbed, CountReaction: {{_target: {}, OnCompleted: Step.Load(Selection)}}}}
+- name: Brush
+  at: [-400, 0]
+  size: 120
+  Draggable: {{End: [Rubbed.AddCurrent, Pips.Tap]}}
+  children: [{{name: Pips, at: [0, 100], TapCount: {{count: {}, pip: ui/pip}}}}]
+- {{name: Hand, Cue: {{from: Brush, to: Plate}}}})",
+                     needs, shown);
+}
+
 /// Tongs that a hand shows the way to the bowl, then to the pan, and back to the bowl, four times. Eased, the hand
 /// sets off so fast that its first frame lies far from the tongs' middle: these are large.
 std::string Tongs(bool eased) {
@@ -263,6 +277,8 @@ TEST_F(PlayersTest, TheCopyingChildCopiesWhatTheCueShows) {
       Shaking(),
       // A count of taps allows as many copies.
       Jar(5, 5),
+      // So does a count carried by what the hand takes.
+      Brush(5, 5),
       // A knob turned on and off, twice: four steps, each shown after the game has been at work.
       R"(
 - {name: Four, CountReaction: {_target: 4, OnCompleted: Step.Load(Selection)}}
@@ -323,6 +339,7 @@ TEST_F(PlayersTest, TheCopyingChildFailsAStepThatNeedsMoreThanThreeCopies) {
        "the step of the cue 'Hand' took 5 copies of its slide of 60 frames from (-400, 0) on 'Brush' to"},
       {"- {name: Jar, size: 120, Cue: {}, Button: {}}", "the step of the cue 'Jar' is not done after 30 copies"},
       {Jar(3, 2), "the step of the cue 'Arrow' took 3 copies of its tap at (300, 100) on 'Jar', more than 2"},
+      {Brush(5, 4), "the step of the cue 'Hand' took 5 copies of its slide of 60 frames from (-400, 0) on 'Brush'"},
       {"- {name: Done, size: 120, Button: {}}", "no cue shows"},
   };
   for (const auto& [scene, failure] : cases) {

@@ -29,9 +29,9 @@ constexpr float kRoundTrip = 30;
 constexpr double kAtWork = 2.5;
 /// A gesture that starts so near one copied before, on the same things, shows the same step.
 constexpr float kSamePlace = 30;
-/// Copies of a step, unless its cue shows a count of taps.
+/// Copies of a step, unless its cue shows a count of taps or strokes.
 constexpr int kCopies = 3;
-/// After so many copies, or twice its count of taps, a step is not finished by copying at all.
+/// After so many copies, or twice its count, a step is not finished by copying at all.
 constexpr int kHopeless = 30;
 
 std::optional<Vec2> Where(const ObjectRef& cue, int visit, const Trial& trial) {
@@ -203,10 +203,8 @@ Copier::Step& Copier::StepOf(const Gesture& gesture, const std::string& things, 
   const auto known = std::ranges::find_if(steps, [&](const Step& step) { return Shows(step, things, gesture); });
   if (known != steps.end()) return *known;
   const int taps = cue.TapsShown();
-  return steps.emplace_back(Step{.things = things,
-                                 .start = gesture.path.front(),
-                                 .end = gesture.path.back(),
-                                 .limit = gesture.IsTap() && taps > 1 ? taps : kCopies});
+  return steps.emplace_back(Step{
+      .things = things, .start = gesture.path.front(), .end = gesture.path.back(), .limit = taps > 1 ? taps : kCopies});
 }
 
 void Copier::EndSteps(const std::function<bool(const Step&)>& which) {

@@ -126,6 +126,36 @@ TEST_F(CuesTest, AnArrowWithPipsAsksForTheTapsThatAreLeft) {
   EXPECT_EQ(cue->TapsShown(), 3);
 }
 
+TEST_F(CuesTest, AHandShowsTheStrokesLeftOfTheToolThatItTakes) {
+  Open(R"(
+- {name: Board, at: [0, 0], size: 120}
+- name: Knife
+  at: [-400, 0]
+  size: 120
+  Image: {}
+  Draggable: {}
+  children: [{use: Taps, name: KnifeTaps, at: [0, 100], with: {count: 4, keep: true}}]
+- {name: Plate, at: [400, 0], size: 120, Image: {}, Draggable: {}}
+- {use: Hand, name: KnifeHand, with: {from: Knife, to: Board}}
+- {use: Hand, name: PlateHand, with: {from: Plate, to: Board}}
+)");
+  Find("KnifeHand")->SetActive(true);
+  Find("PlateHand")->SetActive(true);
+  Run(0.5);
+  const Ref<Cue> knifeHand = Find<Cue>("KnifeHand");
+  EXPECT_EQ(knifeHand->TapsShown(), 4);
+  EXPECT_EQ(Find<Cue>("PlateHand")->TapsShown(), 1);
+
+  // The knife leaves its place for a stroke: its row keeps the count and pops the pip once it is back.
+  Find("Knife")->SetActive(false);
+  Call("KnifeTaps", "Tap");
+  Find("Knife")->SetActive(true);
+  EXPECT_EQ(knifeHand->TapsShown(), 3);
+  Run(0.5);
+  EXPECT_THAT(Vec2(Find("KnifeTaps")->Child(3)->LocalScale()), test::IsAt(0, 0));
+  EXPECT_THAT(Vec2(Find("KnifeTaps")->Child(2)->LocalScale()), test::IsAt(1, 1));
+}
+
 TEST_F(CuesTest, ACueThatCannotChooseItsSideIsRefused) {
   for (const auto& [yaml, complaint] : std::vector<std::pair<std::string, std::string>>{
            {"- {name: Arrow, Cue: {turns: [0, 90]}}", "'turns' and 'mirrors' need a 'body'"},
