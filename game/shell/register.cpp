@@ -8,6 +8,7 @@
 #include "game/shell/load_scene.h"
 #include "game/shell/menu_settings.h"
 #include "game/shell/music.h"
+#include "game/shell/photo_frame.h"
 #include "game/shell/privacy_options.h"
 #include "game/shell/review.h"
 #include "game/shell/scene_names.h"
@@ -19,7 +20,7 @@ void RegisterShell(Registry& registry) {
   registry
       .Add<AnalyticsBehaviour, ButtonCheckShowInter, MoreButtonClick, PreloadInterstitialAd, PreloadRewardedVideoAd>();
   registry.Add<Chrome, TopPanel, TopPanelButtons, bgMusic, ExitPanel>();
-  registry.Add<BGChange, MenuAnimationsToggle, MenuAnimationQualityChanger>();
+  registry.Add<BGChange, MenuAnimationsToggle, MenuAnimationQualityChanger, PhotoFrame>();
   registry.Add<SimmoraSplashPresentation, SimmoraSplashShape>();
   registry.Add<ButtonHideBanner, ShowInterstitialAd, MuteSound, bgMute, ChiefMediationHandler>();
 

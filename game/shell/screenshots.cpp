@@ -7,6 +7,7 @@
 #include "engine/prelude.h"
 #include "engine/render/pictures.h"
 #include "engine/storage/files.h"
+#include "game/shell/photo_frame.h"
 
 namespace {
 
@@ -33,16 +34,18 @@ Screenshot::Screenshot() {
   std::optional<engine::Pixels> pixels = device ? device->CaptureScreen() : std::nullopt;
   if (!pixels) return;
   // The device goes along, as the app may end while the picture is encoded.
-  png = std::async(std::launch::async,
-                   [device = std::move(device), pixels = std::move(*pixels)] { return device->EncodePng(pixels); });
+  encoded = std::async(std::launch::async, [device = std::move(device), pixels = std::move(*pixels)] {
+    return Encoded{device->EncodePng(pixels), PhotoFrame::Shrink(pixels, PhotoFrame::kKeptWidth)};
+  });
 }
 
 bool Screenshot::Save() {
-  if (!png.valid()) {
+  if (!encoded.valid()) {
     Log::Warning("The screen could not be captured");
     return false;
   }
-  const std::string bytes = png.get();
+  Encoded photo = encoded.get();
+  const std::string& bytes = photo.png;
   if (bytes.empty()) {
     Log::Warning("The screen could not be encoded");
     return false;
@@ -53,5 +56,6 @@ bool Screenshot::Save() {
     return false;
   }
   Log::Info("=======> Done save screenshot");
+  PhotoFrame::Keep(std::move(photo.small));
   return true;
 }

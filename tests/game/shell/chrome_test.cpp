@@ -125,6 +125,43 @@ TEST_F(ChromeTest, APhotoIsEncodedAwayFromTheFrames) {
   EXPECT_EQ(data.Read(fs::relative(saved->path(), data.Path()).string()), "picture");
 }
 
+TEST_F(ChromeTest, ThePanelShowsThePhotoJustTaken) {
+  struct Camera : engine::PictureDevice {
+    std::optional<engine::Pixels> Decode(std::string_view /*bytes*/) override { return {}; }
+    std::string EncodePng(const engine::Pixels& /*pixels*/) override { return "picture"; }
+    std::optional<engine::Pixels> CaptureScreen() override {
+      engine::Pixels screen{1600, 900, {}};
+      for (int pixel = 0; pixel < screen.width * screen.height; ++pixel)
+        screen.rgba.insert(screen.rgba.end(), {colour, 0, 0, 255});
+      return screen;
+    }
+    uint8_t colour = 200;
+  };
+  const auto camera = std::make_shared<Camera>();
+  options.pictures = camera;
+  Begin("Pancakes4");
+  const auto shows = [&](uint8_t red) {
+    Tap("BarCamera");
+    EXPECT_TRUE(WaitUntilShown("PhotoSaved", 1));
+    const ObjectRef picture = Object::Find("PhotoSavedPicture");
+    const SpriteRef& photo = Find<engine::Image>("PhotoSavedPicture")->sprite;
+    EXPECT_EQ(photo->name, "photo");
+    EXPECT_EQ(photo->texture->pixels.width, 800) << "shrunk by half, each pixel the mean of four";
+    EXPECT_EQ(photo->texture->pixels.rgba[0], red);
+    EXPECT_NEAR(picture->Size().x, 440, 0.5F);
+    EXPECT_NEAR(picture->Size().y, 247.5F, 0.5F);
+    host->Tap({0, 0});
+  };
+  shows(200);
+  camera->colour = 90;
+  shows(90);
+
+  fs::remove_all(Album());
+  std::ofstream(Album()) << "in the way";
+  Shoot("PhotoFailed");
+  EXPECT_EQ(Look("PhotoFailedPicture"), "home/no-photo");
+}
+
 TEST_F(ChromeTest, AfterARefusalOrAFailureTheCameraWorksAgain) {
   Begin("Pancakes4");
   Faults::Get().Inject("permissions.request", Fault::Fail("no").Times(1));
