@@ -120,11 +120,13 @@ List<Ref<Cue>> Cue::Showing() {
   return showing;
 }
 
-bool Cue::IsShowing() const {
+bool Cue::IsShowing() const { return IsRunning() && Visible(); }
+
+bool Cue::Visible() const {
   for (ObjectRef object = Owner(); object; object = object->Parent()) {
     if (object->visuals.group && object->visuals.group->Alpha() < 0.05F) return false;
   }
-  return IsRunning() && Owner()->LocalToWorld().IsInvertible();
+  return Owner()->LocalToWorld().IsInvertible();
 }
 
 std::optional<engine::Tween::Route> Cue::Route() const {
@@ -141,12 +143,17 @@ void Cue::OnCreated() {
 void Cue::OnEnabled() {
   Enabled::Get().cues.push_back(this);
   chosen = false;
+  routeShown.reset();
   Slide();
 }
 
 void Cue::OnDisabled() {
-  std::erase(Enabled::Get().cues, this);
+  Enabled& enabled = Enabled::Get();
+  std::erase(enabled.cues, this);
   chosen = false;
+  if (!enabled.watched || !Visible()) return;
+  std::optional<engine::Tween::Route> route = Route();
+  enabled.hidden.push_back({this, route ? route : routeShown});
 }
 
 void Cue::Slide() {
@@ -162,6 +169,7 @@ void Cue::OnLateFrame() {
   // The thing to move may have been moved since the hand began to slide from it.
   if (from && !to.empty() && from->IsActiveInHierarchy() && Distance(from->Position(), slidFrom) > kMoved) Slide();
   if (steady) Apply(pose);
+  routeShown = Route();
   if (!body || !IsShowing()) return;
 
   const std::optional<engine::Tween::Route> route = Route();
@@ -296,27 +304,43 @@ void CueReminder::Describe(Schema<CueReminder>& schema) {
 }
 
 void CueReminder::Forget() {
+  Cue::Enabled::Get().hidden.clear();
   lastRoute.reset();
   lastRubbing = nullptr;
   lastDragged = nullptr;
   hand->SetActive(false);
 }
 
+void CueReminder::OnEnabled() { Cue::Enabled::Get().watched = true; }
+
+void CueReminder::OnDisabled() {
+  Cue::Enabled::Get().watched = false;
+  Cue::Enabled::Get().hidden.clear();
+}
+
+void CueReminder::See(const Cue& cue, const std::optional<engine::Tween::Route>& route, bool& seenInStep) {
+  // A tap that is asked for ends the drag before it.
+  if (!seenInStep || route) {
+    lastRoute = route;
+    lastRubbing = cue.Owner()->Get<RubCue>();
+  }
+  seenInStep = true;
+  lastDragged = nullptr;
+}
+
 void CueReminder::OnFrame() {
+  // What was hidden before this look was shown before what shows now, and before the drag that hid it.
+  bool seenBefore = false;
+  for (const auto& [cue, route] : std::exchange(Cue::Enabled::Get().hidden, {})) {
+    if (cue && cue->Owner() != hand && !cue->aside) See(*cue, route, seenBefore);
+  }
   if (ObjectRef dragged = engine::Input::Dragged()) lastDragged = dragged;
 
   bool cued = false, seenInStep = false;
   for (const Cue* cue : Cue::Enabled::Get().cues) {
     if (cue->Owner() == hand || !cue->IsShowing()) continue;
     cued = true;
-    if (cue->aside) continue;
-    // A tap that is asked for ends the drag before it.
-    if (!seenInStep || cue->Route()) {
-      lastRoute = cue->Route();
-      lastRubbing = cue->Owner()->Get<RubCue>();
-    }
-    seenInStep = true;
-    lastDragged = nullptr;
+    if (!cue->aside) See(*cue, cue->Route(), seenInStep);
   }
 
   if (cued || engine::Input::IsPointerDown()) {

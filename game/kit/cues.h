@@ -32,6 +32,15 @@ class Cue : public Component {
   friend class CueReminder;
   struct Enabled : RunState<Enabled> {
     std::vector<Cue*> cues;
+    /// Cues hidden since the reminder last looked, oldest first, each with the drag that it showed. A hand may come
+    /// and go between two looks: offered after the reminder looked in one frame, hidden by a drag that a finger
+    /// already down begins in the next. Kept only while a reminder looks.
+    struct Hidden {
+      Ref<Cue> cue;
+      std::optional<engine::Tween::Route> route;
+    };
+    std::vector<Hidden> hidden;
+    bool watched = false;
   };
   /// One of the ways in which it may be drawn.
   struct Pose {
@@ -45,6 +54,8 @@ class Cue : public Component {
   void OnLateFrame() override;
   void OnDisabled() override;
   void Slide();
+  /// Whether it would be seen if it were running.
+  bool Visible() const;
 
   std::vector<Pose> Poses() const;
   void Apply(const Pose& pose);
@@ -73,6 +84,8 @@ class Cue : public Component {
   Vec3 chosenAt{0};
   std::optional<engine::Tween::Route> chosenFor;
   Vec3 slidFrom{0};
+  /// The drag that it showed at the end of its last frame: hiding it may stop its tween first.
+  std::optional<engine::Tween::Route> routeShown;
 };
 
 /// A row of pips beside a thing to be tapped several times: one for each tap still wanted, and each tap pops one.
@@ -114,7 +127,11 @@ class CueReminder : public Component {
   void Forget();
 
  private:
+  void OnEnabled() override;
+  void OnDisabled() override;
   void OnFrame() override;
+  /// Takes in one cue of a step that it saw.
+  void See(const Cue& cue, const std::optional<engine::Tween::Route>& route, bool& seenInStep);
   void Remind();
 
   ObjectRef hand;
