@@ -334,7 +334,8 @@ void CueReminder::OnFrame() {
   for (const auto& [cue, route] : std::exchange(Cue::Enabled::Get().hidden, {})) {
     if (cue && cue->Owner() != hand && !cue->aside) See(*cue, route, seenBefore);
   }
-  if (ObjectRef dragged = engine::Input::Dragged()) lastDragged = dragged;
+  // The first drag since the cue went is the one that it showed; a thing that only wobbles may be tried after it.
+  if (!lastDragged) lastDragged = engine::Input::Dragged();
 
   bool cued = false, seenInStep = false;
   for (const Cue* cue : Cue::Enabled::Get().cues) {

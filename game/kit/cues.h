@@ -139,6 +139,6 @@ class CueReminder : public Component {
 
   std::optional<engine::Tween::Route> lastRoute;
   Ref<RubCue> lastRubbing;  ///< Shown again as it was, rather than as a slide.
-  ObjectRef lastDragged;
+  ObjectRef lastDragged;    ///< The first thing dragged since the last cue went.
   float idle = 0;
 };

@@ -169,33 +169,36 @@ TEST_F(CuesTest, ACueThatCannotChooseItsSideIsRefused) {
 
 }  // namespace
 
-TEST_F(CuesTest, AHandHiddenByADragBeforeTheReminderSawItIsShownAgain) {
-  Open(R"(
-- {name: Reminder, CueReminder: {hand: ReminderHand}, children: [{use: Hand, name: ReminderHand}]}
-- {name: Mouth, at: [300, 100], size: 120, Image: {}}
+TEST_F(CuesTest, AHandHiddenByADragBeforeTheReminderSawItIsShownAgainFromWhereTheThingLies) {
+  const Vec2 missed{-300, -200};
+  for (const bool snapsBack : {true, false}) {
+    Open(fmt::format(R"(
+- {{name: Reminder, CueReminder: {{hand: ReminderHand}}, children: [{{use: Hand, name: ReminderHand}}]}}
+- {{name: Mouth, at: [300, 100], size: 120, Image: {{}}}}
 - name: Jug
   at: [-300, 0]
   size: 130
-  Image: {}
-  DragReaction: {box: Mouth, BeginDrag: [JugHand.Hide]}
-  children: [{use: Hand, name: JugHand, with: {from: Jug, to: Mouth}}]
-- {name: Ladle, at: [0, -150], size: 130, Image: {}, DragReaction: {_isActive: false, box: Mouth}}
-)");
-  // A finger is already on the jug when the step offers its hand, after the reminder has looked in this frame; the
-  // finger pulls in the next frame, which hides the hand before the reminder looks again.
-  host->Press(At("Jug"));
-  Find("JugHand")->SetActive(true);
-  host->MoveTo(At("Jug") + Vec2{0, -200});
-  ASSERT_FALSE(Shown("JugHand"));
-  host->Release(At("Jug") + Vec2{0, -200});
+  Image: {{}}
+  DragReaction: {{box: Mouth, _snapBack: {}, BeginDrag: [JugHand.Hide]}}
+  children: [{{use: Hand, name: JugHand, with: {{from: Jug, to: Mouth}}}}]
+- {{name: Ladle, at: [0, -150], size: 130, Image: {{}}, DragReaction: {{_isActive: false, box: Mouth}}}}
+)",
+                     snapsBack));
+    // A finger is already on the jug when the step offers its hand, after the reminder has looked in this frame; the
+    // finger pulls in the next frame, which hides the hand before the reminder looks again.
+    host->Press(At("Jug"));
+    Find("JugHand")->SetActive(true);
+    host->MoveTo(missed);
+    ASSERT_FALSE(Shown("JugHand"));
+    host->Release(missed);
+    // Then the child fiddles with something whose turn has not come.
+    host->Drag(At("Ladle"), At("Mouth"));
 
-  // Then the child fiddles with something whose turn has not come.
-  host->Drag(At("Ladle"), At("Mouth"));
-  EXPECT_FALSE(Shown("ReminderHand"));
-  ASSERT_TRUE(host->RunUntil([] { return Shown("ReminderHand"); }, 3));
-  Step();
-  const std::optional<engine::Tween::Route> route = Find<Cue>("ReminderHand")->Route();
-  ASSERT_TRUE(route);
-  EXPECT_LT(Distance(route->from, Find("Jug")->Position()), 0.01F);
-  EXPECT_LT(Distance(route->to, Find("Mouth")->Position()), 0.01F);
+    ASSERT_TRUE(host->RunUntil([] { return Shown("ReminderHand"); }, 3)) << snapsBack;
+    Step();
+    const std::optional<engine::Tween::Route> route = Find<Cue>("ReminderHand")->Route();
+    ASSERT_TRUE(route);
+    EXPECT_LT(Distance(route->from, Find("Jug")->Position()), 0.01F) << snapsBack;
+    EXPECT_LT(Distance(route->to, Find("Mouth")->Position()), 0.01F);
+  }
 }
